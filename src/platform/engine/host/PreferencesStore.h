@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+class SaveFolder;
+
+/// The saved integers and texts, by key. The newest store that lives is the current one.
+class PreferencesStore {
+ public:
+  static constexpr std::string_view FileName = "preferences.json";
+
+  /// An empty store that lives in memory only.
+  PreferencesStore();
+  /// Reads the file of a folder that outlives the store. A damaged file is set aside and reported; if even
+  /// that fails, or the file cannot be read, this throws `HostError` rather than risk writing over it.
+  explicit PreferencesStore(const SaveFolder& folder);
+  /// Does not flush.
+  ~PreferencesStore();
+  PreferencesStore(const PreferencesStore&) = delete;
+  PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+  /// Throws `std::logic_error` if there is none.
+  static PreferencesStore& Current();
+
+  bool HasKey(std::string_view key) const { return m_Values.contains(key); }
+  /// A key that is missing, or holds the other kind of value, gives the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Writes what has changed to disk. A write that fails is reported, leaves the old file and returns false.
+  bool Flush();
+
+ private:
+  using Value = std::variant<std::int64_t, std::string>;
+
+  void Load();
+  bool Parse(std::string_view text);
+  void Set(std::string_view key, Value value);
+
+  std::map<std::string, Value, std::less<>> m_Values;
+  const SaveFolder* m_Folder = nullptr;
+  PreferencesStore* m_Previous = nullptr;
+  bool m_Changed = false;
+};
+
+}  // namespace Engine
