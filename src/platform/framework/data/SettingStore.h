@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/framework/core/FrameworkComponent.h"
+#include "platform/framework/text/JsonCodec.h"
+
+namespace Framework {
+
+/// Typed values by key in the engine's preferences. Changes reach the disk with the next `Save`.
+class SettingStore : public FrameworkComponent {
+ public:
+  bool HasSetting(const std::string& key) const;
+  void RemoveSetting(const std::string& key);
+
+  /// Stored as 0 or 1.
+  bool GetBool(const std::string& key, bool fallback = false) const { return GetInt(key, fallback) != 0; }
+  void SetBool(const std::string& key, bool value) { SetInt(key, value); }
+
+  int GetInt(const std::string& key, int fallback = 0) const;
+  void SetInt(const std::string& key, int value);
+
+  std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+  void SetString(const std::string& key, const std::string& value);
+
+  /// The record stored as JSON text, or nothing when there is no text. Throws `JsonError`.
+  template <class T>
+  std::optional<T> GetObject(const std::string& key) const {
+    const std::string text = GetString(key);
+    if (text.empty()) return std::nullopt;
+    return JsonCodec::ToObject<T>(text);
+  }
+
+  template <class T>
+  void SetObject(const std::string& key, const T& record) {
+    SetString(key, JsonCodec::ToJson(record));
+  }
+
+  void Save();
+};
+
+}  // namespace Framework

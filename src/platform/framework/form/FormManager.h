@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/framework/core/FrameworkModule.h"
+#include "platform/framework/core/PoolEventArgs.h"
+#include "platform/framework/form/FormBehaviour.h"
+
+namespace Framework {
+
+class FormGroup;
+
+/// Which form to open, and how.
+struct FormRequest {
+  std::string AssetName;
+  std::string GroupName;
+  Framework::UserData UserData = {};
+  int Priority = 0;
+  bool PauseCoveredForms = false;
+};
+
+struct OpenUIFormSuccessEventArgs : PoolEventArgs {
+  Engine::Handle<FormBehaviour> Form;
+  Framework::UserData UserData;
+};
+
+struct OpenUIFormFailureEventArgs : PoolEventArgs, FormRequest {
+  int SerialId = 0;
+  std::string ErrorMessage;
+};
+
+/// Opens forms into the `FormGroup`s below its object, and keeps closed forms whole for their next opening.
+class FormManager : public FrameworkModule {
+ public:
+  FormManager() : FrameworkModule(ModuleOrder::Forms) {}
+
+  /// Returns the serial id; the form opens on a later frame, and the event pool tells the outcome.
+  int OpenUIForm(FormRequest request);
+  int OpenUIForm(std::string assetName, std::string groupName, UserData userData = {});
+
+  /// Closes the form without its `CloseUI` hook, or calls off its loading. Closing twice does no harm.
+  void CloseUIForm(int serialId, const UserData& userData = {});
+  void CloseUIForm(FormBehaviour& form, const UserData& userData = {});
+
+  /// Brings an open form to the top of its group.
+  void RefocusUIForm(FormBehaviour& form, const UserData& userData = {});
+
+  /// The open form, or null.
+  FormBehaviour* GetUIForm(int serialId) const;
+  FormBehaviour* GetUIForm(std::string_view assetName) const;
+  bool HasUIForm(std::string_view assetName) const { return GetUIForm(assetName) != nullptr; }
+
+  /// Refills the list with the open forms in the order in which they were opened.
+  void GetAllLoadedUIForms(std::vector<FormBehaviour*>& forms) const;
+
+  bool IsLoadingUIForm(std::string_view assetName) const;
+  bool IsLoadingAnyUIForm() const { return !m_Loading.empty(); }
+
+  /// The group of that name, or null.
+  FormGroup* GetUIGroup(std::string_view groupName);
+
+ private:
+  void Update(float elapseSeconds, float realElapseSeconds) override;
+  void Open(int serialId, const FormRequest& request);
+  FormBehaviour* TakeClosed(const std::string& assetName);
+
+  int m_LastSerialId = 0;
+  /// Asset names by serial id.
+  std::map<int, std::string> m_Loading;
+  std::vector<Engine::Handle<FormBehaviour>> m_Open;
+  std::vector<Engine::Handle<FormBehaviour>> m_Closed;
+  std::vector<Engine::Handle<FormBehaviour>> m_Updating;
+};
+
+}  // namespace Framework
