@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/scene/SceneBehaviour.h"
+
+namespace Framework {
+class BaseComponent;
+class ConfigComponent;
+class DataNodeComponent;
+class DataTableStore;
+class DebuggerComponent;
+class DownloadComponent;
+class EntityManager;
+class EventPool;
+class FormManager;
+class LocalizationStore;
+class NetworkComponent;
+class ObjectPoolComponent;
+class ProcedureManager;
+class ResourceLoader;
+class SceneLoader;
+class SettingStore;
+class SoundPlayer;
+class StateMachineManager;
+class WebRequestComponent;
+}  // namespace Framework
+
+namespace Halvora {
+class CardComponent;
+class MagicStoreKeeperCompoment;
+class NotificationComponent;
+class PlayerData;
+}  // namespace Halvora
+
+/// The launch scene's entry object: it starts the procedures, saves on pause and quit, and is the way to
+/// every service. An accessor throws if the current world lacks its component.
+class GameEntry : public Engine::SceneBehaviour {
+ public:
+  static Framework::BaseComponent& Base();
+  static Framework::ConfigComponent& Config();
+  static Framework::DataNodeComponent& DataNode();
+  static Framework::DataTableStore& DataTable();
+  static Framework::DebuggerComponent& Debugger();
+  static Framework::DownloadComponent& Download();
+  static Framework::EntityManager& Entity();
+  static Framework::EventPool& Event();
+  static Framework::StateMachineManager& Fsm();
+  static Framework::LocalizationStore& Localization();
+  static Framework::NetworkComponent& Network();
+  static Framework::ObjectPoolComponent& ObjectPool();
+  static Framework::ProcedureManager& Procedure();
+  static Framework::ResourceLoader& Resource();
+  static Framework::SceneLoader& Scene();
+  static Framework::SettingStore& Setting();
+  static Framework::SoundPlayer& Sound();
+  static Framework::FormManager& UI();
+  static Framework::WebRequestComponent& WebRequest();
+
+  static Halvora::CardComponent& Card();
+  static Halvora::MagicStoreKeeperCompoment& MagicStoreKeeper();
+  static Halvora::NotificationComponent& Notification();
+
+  /// Null until the tables are loaded; from then on the same record until the entry object is destroyed.
+  static inline std::shared_ptr<Halvora::PlayerData> playerData;
+
+  /// Sets `playerData` to the stored record, or to the starting record if nothing usable is stored.
+  static void LoadPlayerData();
+  /// Writes `playerData` to disk; does nothing while there is none.
+  static void SavePlayerData();
+
+  void Declare(Engine::Fields& fields) override;
+
+ private:
+  void OnStart() override;
+  void OnApplicationPause(bool isPause) override;
+  void OnQuit() override;
+  void OnDestroy() override;
+
+  Engine::Handle<Engine::SceneObject> m_EntryCamera;
+  Engine::Connection m_SceneLoaded;
+};
