@@ -1,0 +1,188 @@
+#include "foundation/records/PlayerDataJson.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "foundation/GameEntry.h"
+#include "foundation/records/JsonRecord.h"
+#include "foundation/records/Limits.h"
+#include "platform/engine/host/Log.h"
+#include "platform/framework/data/DataTableStore.h"
+
+namespace Halvora {
+namespace {
+
+using Engine::DateTime;
+using Framework::Json;
+using Game::MortgageManagerData;
+
+constexpr std::int64_t AnyEarlierTicks = std::numeric_limits<std::int64_t>::min();
+
+template <class T>
+Json Write(const Currency<T>& amount) {
+  return {{"currencyType", amount.Type()}, {"value", std::max(amount.Value(), T(0))}};
+}
+
+JsonRecord ValueOf(const JsonRecord& amount, CurrencyType type) {
+  amount.Require(amount["currencyType"].Int() == static_cast<int>(type), "is in the wrong currency");
+  return amount["value"];
+}
+
+void Read(const JsonRecord& json, Money& money) {
+  money.SetValue(ValueOf(json, CurrencyType::Money).Amount());
+}
+
+Json Write(const CommodityData& dish) {
+  return {{"commodityId", 0},
+          {"level", dish.level},
+          {"isUpgrading", dish.isUpgrading},
+          {"_serialUpgradeStartTime", dish.upgradeStartTime.Ticks()},
+          {"_upgradeTimeTicks", dish.upgradeTime.Ticks()}};
+}
+
+void Read(const JsonRecord& json, CommodityData& dish) {
+  dish.level = json["level"].Int(0, CommodityData::MaxLevel);
+  dish.isUpgrading = json["isUpgrading"].Bool();
+  dish.upgradeStartTime = json["_serialUpgradeStartTime"].Time();
+  dish.upgradeTime = Engine::TimeSpan::FromTicks(json["_upgradeTimeTicks"].Ticks(-DateTime::MaxTicks));
+  json.Require(!(dish.isUpgrading && dish.IsMax()), "is researched beyond the last level");
+}
+
+Json Write(const ShopData& shop) {
+  return {{"index", shop.index},
+          {"_shopConfigId", shop.Config() ? shop.ID() : 0},
+          {"level", shop.level},
+          {"money", Write(shop.money)},
+          {"commodityData", Write(*shop.commodityData)},
+          {"PowerStepLevelCount", shop.PowerStepLevelCount}};
+}
+
+void Read(const JsonRecord& json, ShopData& shop) {
+  const auto slotCount = static_cast<int>(GameEntry::DataTable().GetDataTable<DRShop>()->Rows().size());
+  shop.index = json["index"].Int(0, slotCount - 1);
+  shop.UpdateConfig(GameEntry::DataTable().GetDataRow<DRShop>(json["_shopConfigId"].Int()));
+  json.Require(shop.Config(), "is not in the Shop table");
+  shop.UpdateCommodityConfig(shop.Config()->CommodityId());
+  json.Require(shop.commodityData->Config(), "sells a dish that is not in the Commodity table");
+  shop.level = json["level"].Int(1, HighestLevel);
+  Read(json["money"], shop.money);
+  Read(json["commodityData"], *shop.commodityData);
+  shop.PowerStepLevelCount = json["PowerStepLevelCount"].Int(1);
+}
+
+Json Write(const MortgageManagerData& ship) {
+  return {{"level", ship.Level()}, {"m_TurboTimeTicks", ship.TurboDeadline().Ticks()}};
+}
+
+void Read(const JsonRecord& json, MortgageManagerData& ship) {
+  ship.SetLevel(std::max(json["level"].Int(std::numeric_limits<int>::min(), HighestLevel), 1));
+  ship.SetTurboDeadline(DateTime::FromTicks(json["m_TurboTimeTicks"].Ticks(AnyEarlierTicks)));
+}
+
+void ReadKeepers(const JsonRecord& json, IslandData& island) {
+  for (const JsonRecord& keeper : json.Elements()) {
+    const int id = keeper["id"].Int();
+    const int level = keeper["level"].Int(0, HighestLevel);
+    keeper.Require(std::ranges::count(island.magicStoreKeepers, id, &StoreKeeperData::Id) == 0,
+                   "is listed twice");
+    const auto* row = GameEntry::DataTable().GetDataRow<DRMagicStoreKeeper>(id);
+    if (row && level > 0) {
+      island.AddMagicStoreKeeper(std::make_shared<MagicStoreKeeperData>(*row, nullptr, level));
+    } else {
+      Engine::Log::Warning("[PlayerData]dropped the unknown or locked keeper {}", id);
+    }
+  }
+}
+
+void ReadShops(const JsonRecord& json, IslandData& island) {
+  const auto slots = json["shopIndexs"].Elements();
+  const auto shops = json["shopsList"].Elements();
+  json.Require(slots.size() == shops.size(), "does not have one slot for each shop");
+  for (std::size_t i = 0; i < shops.size(); ++i) {
+    const int slot = slots[i].Int();
+    const auto shop = std::make_shared<ShopData>();
+    Read(shops[i], *shop);
+    shops[i].Require(shop->index == slot, "is listed under another slot");
+    shops[i].Require(!island.shops.contains(slot), "is listed twice");
+    island.AddShopData(slot, shop);
+  }
+  island.AddStartingShop();
+}
+
+Json Write(const IslandData& island) {
+  Json keepers = Json::array();
+  for (const auto& keeper : island.magicStoreKeepers) {
+    keepers.push_back({{"id", keeper->Id()}, {"level", keeper->Level()}});
+  }
+  Json slots = Json::array();
+  Json shops = Json::array();
+  for (const auto& [slot, shop] : island.shops) {
+    if (shop->index == ShopData::NoSlot) continue;
+    slots.push_back(slot);
+    shops.push_back(Write(*shop));
+  }
+  if (island.PromotionEndTime >= DateTime::Now())
+    island.savedPromotionEndTicks = island.PromotionEndTime.Ticks();
+
+  return {{"money", Write(island.money)},
+          {"level", island.level},
+          {"islandId", island.islandId},
+          {"reputation", island.reputation},
+          {"MoneySpent", Write(island.MoneySpent)},
+          {"m_LeaveTimeTicks", island.leftAt.Ticks()},
+          {"manager", Write(*island.manager)},
+          {"magicStoreKeepers", keepers},
+          {"shopIndexs", slots},
+          {"shopsList", shops},
+          {"m_PromotionEndTimeTicks", island.savedPromotionEndTicks}};
+}
+
+void Read(const JsonRecord& json, IslandData& island) {
+  Read(json["money"], island.money);
+  island.level = json["level"].Int(1);
+  island.islandId = json["islandId"].Int();
+  island.reputation = json["reputation"].Int(0);
+  Read(json["MoneySpent"], island.MoneySpent);
+  island.leftAt = json["m_LeaveTimeTicks"].Time();
+  Read(json["manager"], *island.manager);
+  ReadKeepers(json["magicStoreKeepers"], island);
+  ReadShops(json, island);
+  island.savedPromotionEndTicks = json["m_PromotionEndTimeTicks"].Ticks(-1);
+  island.PromotionEndTime = DateTime::FromTicks(island.savedPromotionEndTicks);
+}
+
+}  // namespace
+
+std::string WritePlayerData(const PlayerData& player) {
+  Json islands = Json::array();
+  for (const auto& [id, island] : player.islands) islands.push_back(Write(island));
+
+  return Framework::JsonCodec::Write({{"coin", Write(player.coin)},
+                                      {"m_CreateAtTicks", player.CreateAt().Ticks()},
+                                      {"guideStep", player.guideStep},
+                                      {"islandList", islands},
+                                      {"_tickFreeCoinFecthTime", player.FreeCoinFecthTime.Ticks()},
+                                      {"_tickFreeTreasureBoxTime", player.FreeTreasureBoxTime.Ticks()}});
+}
+
+std::shared_ptr<PlayerData> ReadPlayerData(std::string_view text) {
+  const Json document = Framework::JsonCodec::Parse(text);
+  const JsonRecord json(document);
+
+  auto player = std::make_shared<PlayerData>();
+  player->coin.SetValue(ValueOf(json["coin"], CurrencyType::Coin).Int(0));
+  player->SetCreateAt(json["m_CreateAtTicks"].Time());
+  player->guideStep = json["guideStep"].Int();
+  player->FreeCoinFecthTime = json["_tickFreeCoinFecthTime"].Time();
+  player->FreeTreasureBoxTime = json["_tickFreeTreasureBoxTime"].Time();
+  for (const JsonRecord& island : json["islandList"].Elements()) {
+    const auto [entry, isNew] = player->islands.try_emplace(island["islandId"].Int());
+    island.Require(isNew, "is listed twice");
+    Read(island, entry->second);
+  }
+  json.Require(player->islands.contains(IslandData::FirstIslandId), "has no island 1");
+  return player;
+}
+
+}  // namespace Halvora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/records/PlayerData.h"
+
+namespace Halvora {
+
+/// The record's saved form. Amounts are brought into the range that reads back, and a shop that does not
+/// know its slot yet is left out.
+std::string WritePlayerData(const PlayerData& player);
+
+/// Rebuilds a record over the loaded data tables; throws `Framework::JsonError` if it cannot be used.
+/// A keeper that has no row is dropped, and an island without a shop in slot 0 gets the starting shop.
+std::shared_ptr<PlayerData> ReadPlayerData(std::string_view text);
+
+}  // namespace Halvora

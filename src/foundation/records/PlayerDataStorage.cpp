@@ -1,0 +1,53 @@
+// The part of GameEntry that keeps the player's record in the preferences.
+
+#include <string>
+
+#include "foundation/Constants.h"
+#include "foundation/GameEntry.h"
+#include "foundation/records/PlayerDataJson.h"
+#include "platform/engine/host/Log.h"
+#include "platform/engine/host/PreferencesStore.h"
+#include "platform/framework/text/JsonCodec.h"
+
+namespace {
+
+using Engine::PreferencesStore;
+namespace Log = Engine::Log;
+
+constexpr std::string_view RecordKey = Halvora::Constant::DataSaveKey::PlayerData;
+constexpr std::string_view DamagedKey = "PlayerData.damaged";
+
+/// Null if nothing usable is stored. What is stored but unusable is first copied out of the next save's way.
+std::shared_ptr<Halvora::PlayerData> ReadStoredRecord(PreferencesStore& store) {
+  if (!store.HasKey(RecordKey)) return nullptr;
+  const std::string text = store.GetString(RecordKey, std::to_string(store.GetInt(RecordKey)));
+  try {
+    return Halvora::ReadPlayerData(text);
+  } catch (const Framework::JsonError& error) {
+    Log::Fault("[GameEntry]the stored record cannot be used and is kept as \"{}\": {}", DamagedKey,
+               error.what());
+    store.SetString(DamagedKey, text);
+    store.Flush();
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void GameEntry::LoadPlayerData() {
+  playerData = ReadStoredRecord(PreferencesStore::Current());
+  if (playerData) return;
+
+  Log::Warning("--------------LoadPlayerData Exception--------use default data");
+  playerData = Halvora::PlayerData::CreateSample();
+}
+
+void GameEntry::SavePlayerData() {
+  if (!playerData) return;
+  const std::string text = Halvora::WritePlayerData(*playerData);
+  Log::Info("--------SavePlayerData----------\n{}\n{}", playerData->FirstIsland().money.ToString(), text);
+
+  PreferencesStore& store = PreferencesStore::Current();
+  store.SetString(RecordKey, text);
+  store.Flush();
+}
