@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+
+class ComponentRegistry;
+
+/// Lets templates name every component of the engine.
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace Engine
