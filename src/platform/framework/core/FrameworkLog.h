@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/engine/host/Log.h"
 #include "platform/framework/text/Format.h"
 
 namespace Framework {
@@ -12,31 +13,31 @@ class FrameworkLog {
  public:
   template <class... Args>
   static void Debug(std::string_view pattern, const Args&... arguments) {
-    Write(Level::Debug, Line(pattern, arguments...));
+    Engine::Log::Write(Level::Debug, Line(pattern, arguments...));
   }
 
   template <class... Args>
   static void Info(std::string_view pattern, const Args&... arguments) {
-    Write(Level::Info, Line(pattern, arguments...));
+    Engine::Log::Write(Level::Info, Line(pattern, arguments...));
   }
 
   template <class... Args>
   static void Warning(std::string_view pattern, const Args&... arguments) {
-    Write(Level::Warning, Line(pattern, arguments...));
+    Engine::Log::Write(Level::Warning, Line(pattern, arguments...));
   }
 
   template <class... Args>
   static void Error(std::string_view pattern, const Args&... arguments) {
-    Write(Level::Error, Line(pattern, arguments...));
+    Engine::Log::Write(Level::Error, Line(pattern, arguments...));
   }
 
   template <class... Args>
   static void Fatal(std::string_view pattern, const Args&... arguments) {
-    Write(Level::Fatal, Line(pattern, arguments...));
+    Engine::Log::Write(Level::Fault, Line(pattern, arguments...));
   }
 
  private:
-  enum class Level { Debug, Info, Warning, Error, Fatal };
+  using Level = Engine::Log::Level;
 
   /// A text without arguments is no pattern: it may be JSON, full of braces.
   static std::string_view Line(std::string_view text) { return text; }
@@ -45,8 +46,6 @@ class FrameworkLog {
   static std::string Line(std::string_view pattern, const Args&... arguments) {
     return Format(pattern, arguments...);
   }
-
-  static void Write(Level level, std::string_view line);
 };
 
 }  // namespace Framework

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/scene/SceneBehaviour.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/framework/core/UserData.h"
 
 namespace Framework {
@@ -16,11 +16,11 @@ class EntityBehaviour : public Engine::SceneBehaviour {
   const std::string& AssetName() const { return m_AssetName; }
   const std::string& GroupName() const { return m_GroupName; }
 
-  /// False from the moment it is hidden; handles to it read empty from the next frame on.
+  /// False from the moment it is hidden; handles to it read empty from the end of that frame.
   bool IsShown() const { return m_Shown; }
 
   EntityBehaviour* ParentEntity() const { return m_ParentEntity; }
-  const std::vector<EntityBehaviour*>& ChildEntities() const { return m_ChildEntities; }
+  const std::vector<Engine::Handle<EntityBehaviour>>& ChildEntities() const { return m_ChildEntities; }
 
  protected:
   virtual void OnInit(const UserData& /*userData*/) {}
@@ -44,8 +44,8 @@ class EntityBehaviour : public Engine::SceneBehaviour {
   std::string m_AssetName;
   std::string m_GroupName;
   bool m_Shown = false;
-  EntityBehaviour* m_ParentEntity = nullptr;
-  std::vector<EntityBehaviour*> m_ChildEntities;
+  Engine::Handle<EntityBehaviour> m_ParentEntity;
+  std::vector<Engine::Handle<EntityBehaviour>> m_ChildEntities;
 };
 
 }  // namespace Framework

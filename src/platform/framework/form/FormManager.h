@@ -6,11 +6,9 @@
 
 #include "platform/framework/core/FrameworkModule.h"
 #include "platform/framework/core/PoolEventArgs.h"
-#include "platform/framework/form/FormBehaviour.h"
+#include "platform/framework/form/FormGroup.h"
 
 namespace Framework {
-
-class FormGroup;
 
 /// Which form to open, and how.
 struct FormRequest {
@@ -31,7 +29,8 @@ struct OpenUIFormFailureEventArgs : PoolEventArgs, FormRequest {
   std::string ErrorMessage;
 };
 
-/// Opens forms into the `FormGroup`s below its object, and keeps closed forms whole for their next opening.
+/// Opens forms into the `FormGroup`s on its object's children, and keeps closed forms whole for their next
+/// opening.
 class FormManager : public FrameworkModule {
  public:
   FormManager() : FrameworkModule(ModuleOrder::Forms) {}
@@ -59,12 +58,13 @@ class FormManager : public FrameworkModule {
   bool IsLoadingAnyUIForm() const { return !m_Loading.empty(); }
 
   /// The group of that name, or null.
-  FormGroup* GetUIGroup(std::string_view groupName);
+  FormGroup* GetUIGroup(std::string_view groupName) const;
 
  private:
   void Update(float elapseSeconds, float realElapseSeconds) override;
   void Open(int serialId, const FormRequest& request);
   FormBehaviour* TakeClosed(const std::string& assetName);
+  static FormBehaviour& Create(const std::string& assetName, FormGroup& group);
 
   int m_LastSerialId = 0;
   /// Asset names by serial id.

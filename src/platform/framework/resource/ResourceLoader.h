@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +19,7 @@ class ResourceLoader : public FrameworkModule {
 
   ResourceLoader() : FrameworkModule(ModuleOrder::Resources) {}
 
-  /// Calls back on a later frame, once the asset folder is known to exist.
+  /// Calls back on a later frame, when assets may be loaded.
   void InitResources(Engine::SceneBehaviour& requester, std::function<void()> onComplete);
 
   /// Runs `load`, which reads an asset and uses it. What it throws is a fault: it is reported on the
@@ -35,7 +34,7 @@ class ResourceLoader : public FrameworkModule {
     int Priority;
     std::function<void()> Load;
     FailureHandler OnFailure;
-    std::int64_t Frame;
+    long Frame;
   };
 
   void Update(float elapseSeconds, float realElapseSeconds) override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "platform/framework/core/FrameworkComponent.h"
