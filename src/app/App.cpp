@@ -1,15 +1,19 @@
 #include "app/App.h"
 
+#include "foundation/GameComponents.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/assets/Templates.h"
+#include "platform/framework/FrameworkComponents.h"
 
 namespace Halvora {
 namespace {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
   Engine::RegisterEngineComponents(registry);
+  Framework::RegisterFrameworkComponents(registry);
+  RegisterGameComponents(registry);
 }
 
 }  // namespace

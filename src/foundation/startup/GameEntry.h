@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/scene/SceneBehaviour.h"
+#include "platform/engine/scene/Signal.h"
 
 namespace Framework {
 class BaseComponent;

@@ -1,6 +1,7 @@
 #include "foundation/tables/LocalizationExtension.h"
 
 #include "foundation/Constants.h"
+#include "foundation/tables/XmlLocalizationHelper.h"
 #include "foundation/util/AssetUtility.h"
 #include "platform/framework/core/FrameworkLog.h"
 
@@ -12,6 +13,7 @@ void LoadDictionary(Framework::LocalizationStore& store, const std::string& dict
     Framework::FrameworkLog::Warning("Dictionary name is invalid.");
     return;
   }
+  store.SetHelper(std::make_unique<XmlLocalizationHelper>());
   store.LoadDictionary({.DictionaryName = dictionaryName,
                         .AssetName = AssetUtility::GetDictionaryAsset(dictionaryName, loadType),
                         .Priority = Constant::AssetPriority::DictionaryAsset,

@@ -1,0 +1,20 @@
+#include "foundation/GameComponents.h"
+
+#include "foundation/startup/GameEntry.h"
+#include "foundation/startup/HostMessageReceiver.h"
+#include "foundation/startup/NotificationComponent.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "progression/cards/CardComponent.h"
+#include "progression/keepers/MagicStoreKeeperCompoment.h"
+
+namespace Halvora {
+
+void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+  registry.Add<GameEntry>("GameEntry");
+  registry.Add<HostMessageReceiver>("HostMessageReceiver");
+  registry.Add<NotificationComponent>("NotificationComponent");
+  registry.Add<CardComponent>("CardComponent");
+  registry.Add<MagicStoreKeeperCompoment>("MagicStoreKeeperCompoment");
+}
+
+}  // namespace Halvora

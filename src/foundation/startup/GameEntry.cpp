@@ -1,0 +1,115 @@
+#include "foundation/startup/GameEntry.h"
+
+#include "foundation/startup/NotificationComponent.h"
+#include "foundation/startup/ProcedureLaunch.h"
+#include "foundation/startup/ProcedurePlay.h"
+#include "foundation/startup/ProcedurePreload.h"
+#include "platform/engine/assets/Fields.h"
+#include "platform/framework/core/EventPool.h"
+#include "platform/framework/core/IdleComponents.h"
+#include "platform/framework/data/DataTableStore.h"
+#include "platform/framework/data/LocalizationStore.h"
+#include "platform/framework/data/SettingStore.h"
+#include "platform/framework/entity/EntityManager.h"
+#include "platform/framework/form/FormManager.h"
+#include "platform/framework/resource/ResourceLoader.h"
+#include "platform/framework/resource/SceneLoader.h"
+#include "platform/framework/sound/SoundPlayer.h"
+#include "progression/cards/CardComponent.h"
+#include "progression/keepers/MagicStoreKeeperCompoment.h"
+
+using namespace Framework;
+using namespace Halvora;
+
+BaseComponent& GameEntry::Base() {
+  return FrameworkComponent::Get<BaseComponent>();
+}
+ConfigComponent& GameEntry::Config() {
+  return FrameworkComponent::Get<ConfigComponent>();
+}
+DataNodeComponent& GameEntry::DataNode() {
+  return FrameworkComponent::Get<DataNodeComponent>();
+}
+DataTableStore& GameEntry::DataTable() {
+  return FrameworkComponent::Get<DataTableStore>();
+}
+DebuggerComponent& GameEntry::Debugger() {
+  return FrameworkComponent::Get<DebuggerComponent>();
+}
+DownloadComponent& GameEntry::Download() {
+  return FrameworkComponent::Get<DownloadComponent>();
+}
+EntityManager& GameEntry::Entity() {
+  return FrameworkComponent::Get<EntityManager>();
+}
+EventPool& GameEntry::Event() {
+  return FrameworkComponent::Get<EventPool>();
+}
+StateMachineManager& GameEntry::Fsm() {
+  return FrameworkComponent::Get<StateMachineManager>();
+}
+LocalizationStore& GameEntry::Localization() {
+  return FrameworkComponent::Get<LocalizationStore>();
+}
+NetworkComponent& GameEntry::Network() {
+  return FrameworkComponent::Get<NetworkComponent>();
+}
+ObjectPoolComponent& GameEntry::ObjectPool() {
+  return FrameworkComponent::Get<ObjectPoolComponent>();
+}
+ProcedureManager& GameEntry::Procedure() {
+  return FrameworkComponent::Get<ProcedureManager>();
+}
+ResourceLoader& GameEntry::Resource() {
+  return FrameworkComponent::Get<ResourceLoader>();
+}
+SceneLoader& GameEntry::Scene() {
+  return FrameworkComponent::Get<SceneLoader>();
+}
+SettingStore& GameEntry::Setting() {
+  return FrameworkComponent::Get<SettingStore>();
+}
+SoundPlayer& GameEntry::Sound() {
+  return FrameworkComponent::Get<SoundPlayer>();
+}
+FormManager& GameEntry::UI() {
+  return FrameworkComponent::Get<FormManager>();
+}
+WebRequestComponent& GameEntry::WebRequest() {
+  return FrameworkComponent::Get<WebRequestComponent>();
+}
+
+CardComponent& GameEntry::Card() {
+  return FrameworkComponent::Get<CardComponent>();
+}
+MagicStoreKeeperCompoment& GameEntry::MagicStoreKeeper() {
+  return FrameworkComponent::Get<MagicStoreKeeperCompoment>();
+}
+NotificationComponent& GameEntry::Notification() {
+  return FrameworkComponent::Get<NotificationComponent>();
+}
+
+void GameEntry::Declare(Engine::Fields& fields) {
+  fields.Field("entryCamera", m_EntryCamera);
+}
+
+void GameEntry::OnStart() {
+  m_SceneLoaded = Event().Subscribe<LoadSceneSuccessEventArgs>([this](const auto&) {
+    if (m_EntryCamera) m_EntryCamera->SetActive(false);
+  });
+  Procedure().StartProcedures<ProcedureLaunch, ProcedurePreload, ProcedurePlay>();
+}
+
+void GameEntry::OnApplicationPause(bool isPause) {
+  if (isPause) SavePlayerData();
+}
+
+void GameEntry::OnQuit() {
+  SavePlayerData();
+  Setting().Save();
+}
+
+// The record points into the tables, which go with the launch scene.
+void GameEntry::OnDestroy() {
+  playerData.reset();
+}

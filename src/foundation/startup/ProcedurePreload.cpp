@@ -1,0 +1,89 @@
+#include "foundation/startup/ProcedurePreload.h"
+
+#include "foundation/Constants.h"
+#include "foundation/startup/GameEntry.h"
+#include "foundation/startup/ProcedurePlay.h"
+#include "foundation/tables/DataTableExtension.h"
+#include "foundation/tables/LocalizationExtension.h"
+#include "platform/framework/core/EventPool.h"
+#include "platform/framework/core/FrameworkLog.h"
+#include "progression/cards/CardComponent.h"
+#include "progression/keepers/MagicStoreKeeperCompoment.h"
+
+namespace Halvora {
+namespace {
+
+using namespace Framework;
+
+constexpr auto DictionaryName = "Default";
+
+std::string TableKey(std::string_view name) {
+  return Format("DataTable.{0}", name);
+}
+std::string DictionaryKey(std::string_view name) {
+  return Format("Dictionary.{0}", name);
+}
+
+}  // namespace
+
+template <class TArgs>
+void ProcedurePreload::Await(auto handler) {
+  m_Connections.push_back(GameEntry::Event().Subscribe<TArgs>([this, handler](const TArgs& args) {
+    if (Holds(args.UserData, this)) handler(args);
+  }));
+}
+
+void ProcedurePreload::OnEnter() {
+  WatchLoads();
+  PreloadResources();
+}
+
+void ProcedurePreload::OnUpdate(float, float) {
+  if (!m_Pending.empty()) return;
+  if (!m_ComponentsLoaded) {
+    m_ComponentsLoaded = true;
+    LoadGameComponents();
+  }
+  if (CurrentStateTime() >= Constant::GameConfig::LoadingTime) ChangeState<ProcedurePlay>();
+}
+
+void ProcedurePreload::OnLeave(bool) {
+  m_Connections.clear();
+}
+
+void ProcedurePreload::WatchLoads() {
+  Await<LoadDataTableSuccessEventArgs>([this](const auto& table) {
+    m_Pending.erase(TableKey(table.DataTableName));
+    FrameworkLog::Info("Load data table '{0}' OK.", table.DataTableName);
+  });
+  Await<LoadDataTableFailureEventArgs>([](const auto& table) {
+    FrameworkLog::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.",
+                        table.DataTableName, table.AssetName, table.ErrorMessage);
+  });
+  Await<LoadDictionarySuccessEventArgs>([this](const auto& dictionary) {
+    m_Pending.erase(DictionaryKey(dictionary.DictionaryName));
+    FrameworkLog::Info("Load dictionary '{0}' OK.", dictionary.DictionaryName);
+  });
+  Await<LoadDictionaryFailureEventArgs>([](const auto& dictionary) {
+    FrameworkLog::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.",
+                        dictionary.DictionaryName, dictionary.AssetName, dictionary.ErrorMessage);
+  });
+}
+
+void ProcedurePreload::PreloadResources() {
+  for (const char* name : DataTableNames) {
+    m_Pending.insert(TableKey(name));
+    DataTableExtension::LoadDataTable(GameEntry::DataTable(), name, LoadType::Text, this);
+  }
+  m_Pending.insert(DictionaryKey(DictionaryName));
+  LocalizationExtension::LoadDictionary(GameEntry::Localization(), DictionaryName, LoadType::Text, this);
+}
+
+void ProcedurePreload::LoadGameComponents() {
+  GameEntry::Card().Load();
+  GameEntry::LoadPlayerData();
+  // The keepers are built from the player's record, so they come after it.
+  GameEntry::MagicStoreKeeper().Load();
+}
+
+}  // namespace Halvora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/framework/state/Procedure.h"
+
+namespace Halvora {
+
+/// Loads the tables, the dictionary and the player's records behind the loading form. If a load fails, the
+/// game stays here for good.
+class ProcedurePreload final : public Framework::Procedure {
+ public:
+  static constexpr std::array DataTableNames = {"Achievement", "Charactor",        "Shop",  "Card",
+                                                "Commodity",   "MagicStoreKeeper", "Audio", "Purchaser"};
+
+ private:
+  void OnEnter() override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void OnLeave(bool isShutdown) override;
+
+  /// Hands `handler` the notifications of that type that answer this procedure's own requests.
+  template <class TArgs>
+  void Await(auto handler);
+  void WatchLoads();
+  void PreloadResources();
+  static void LoadGameComponents();
+
+  /// The loads that have not succeeded yet.
+  std::set<std::string> m_Pending;
+  bool m_ComponentsLoaded = false;
+  std::vector<Engine::Connection> m_Connections;
+};
+
+}  // namespace Halvora
