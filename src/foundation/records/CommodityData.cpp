@@ -91,7 +91,7 @@ void CommodityData::FinishUPgrade() {
 
 int CommodityData::CalcFinishUpgradeCoin(TimeSpan left) {
   const auto seconds = static_cast<float>(left.TotalSeconds());
-  return Engine::CeilToInt(seconds / GameConfig::CommodityUpgradeCoinTimeExchangeRate);
+  return Engine::Saturate(std::ceil(seconds / GameConfig::CommodityUpgradeCoinTimeExchangeRate));
 }
 
 void CommodityData::Dispose() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/GameEntry.h"
+#include "foundation/startup/GameEntry.h"
 #include "platform/engine/host/Log.h"
 #include "progression/cards/CardComponent.h"
 
@@ -27,7 +27,7 @@ int IslandData::CurrentMagicBean() const {
   for (; excess >= CalcMagicBeanCost(beans); ++beans) excess -= CalcMagicBeanCost(beans);
 
   const float bonus = GameEntry::Card().GetAdditionCalculator().GetIslandUpgradeBeanAddition(islandId);
-  return Engine::CeilToInt(static_cast<float>(beans) * (1 + bonus));
+  return Engine::Saturate(std::ceil(static_cast<float>(beans) * (1 + bonus)));
 }
 
 double IslandData::CalcMagicBeanCost(int k) {
@@ -35,7 +35,8 @@ double IslandData::CalcMagicBeanCost(int k) {
 }
 
 void IslandData::Upgrade(int addBean) {
-  reputation = Engine::SaturatingAdd(reputation, addBean == CurrentBeans ? CurrentMagicBean() : addBean);
+  const double beans = addBean == CurrentBeans ? CurrentMagicBean() : addBean;
+  reputation = Engine::Saturate(reputation + beans);
   shops.clear();
   MoneySpent.onValueChanged.Clear();
   MoneySpent.SetValue(0);
@@ -43,7 +44,7 @@ void IslandData::Upgrade(int addBean) {
   m_MaxUnlockShopIndex = ShopData::NoSlot;
   manager = std::make_shared<Game::MortgageManagerData>();
   AddStartingShop();
-  level = Engine::SaturatingAdd(level, 1);
+  level = Engine::Saturate(level + 1.0);
 }
 
 DateTime IslandData::LastLeaveTime() const {

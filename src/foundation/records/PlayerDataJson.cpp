@@ -4,9 +4,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "foundation/GameEntry.h"
 #include "foundation/records/JsonRecord.h"
 #include "foundation/records/Limits.h"
+#include "foundation/startup/GameEntry.h"
 #include "platform/engine/host/Log.h"
 #include "platform/framework/data/DataTableStore.h"
 

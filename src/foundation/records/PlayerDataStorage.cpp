@@ -3,11 +3,12 @@
 #include <string>
 
 #include "foundation/Constants.h"
-#include "foundation/GameEntry.h"
 #include "foundation/records/PlayerDataJson.h"
+#include "foundation/startup/GameEntry.h"
 #include "platform/engine/host/Log.h"
 #include "platform/engine/host/PreferencesStore.h"
 #include "platform/framework/text/JsonCodec.h"
+#include "platform/services/UsageStatistics.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void GameEntry::LoadPlayerData() {
 
   Log::Warning("--------------LoadPlayerData Exception--------use default data");
   playerData = Halvora::PlayerData::CreateSample();
+  Services::UsageStatistics::SetUserLevel(1);
 }
 
 void GameEntry::SavePlayerData() {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "foundation/GameEntry.h"
 #include "foundation/records/Limits.h"
+#include "foundation/startup/GameEntry.h"
 #include "platform/framework/data/DataTableStore.h"
 
 namespace Halvora {

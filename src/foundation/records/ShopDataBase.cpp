@@ -1,6 +1,6 @@
 #include "foundation/records/ShopDataBase.h"
 
-#include "foundation/GameEntry.h"
+#include "foundation/startup/GameEntry.h"
 #include "platform/framework/data/DataTableStore.h"
 #include "platform/framework/data/LocalizationStore.h"
 

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Constants.h"
-#include "foundation/GameEntry.h"
 #include "foundation/records/JsonRecord.h"
 #include "foundation/records/Limits.h"
+#include "foundation/startup/GameEntry.h"
 #include "foundation/util/RandomHelper.h"
 #include "platform/engine/host/Log.h"
 #include "platform/framework/core/FrameworkLog.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/GameEntry.h"
+#include "foundation/startup/GameEntry.h"
 #include "platform/engine/scene/Math.h"
 #include "platform/framework/data/LocalizationStore.h"
 
@@ -39,7 +39,7 @@ int CardData::UpgradeCardNum() const {
 
 int CardData::Add(int copies) {
   if (m_Num == 0) m_Unlocktime = Engine::DateTime::Now();
-  m_Num = Engine::SaturatingAdd(m_Num, copies);
+  m_Num = Engine::Saturate(static_cast<double>(m_Num) + copies);
   if (!Unlocked()) {
     --m_Num;
     m_Level = 1;

@@ -1,7 +1,7 @@
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
 
-#include "foundation/GameEntry.h"
 #include "foundation/records/PlayerData.h"
+#include "foundation/startup/GameEntry.h"
 #include "platform/framework/data/DataTableStore.h"
 
 namespace Halvora {

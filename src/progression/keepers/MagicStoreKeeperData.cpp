@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "foundation/GameEntry.h"
+#include "foundation/startup/GameEntry.h"
 #include "foundation/util/MathLib.h"
 #include "platform/framework/data/DataTableStore.h"
 #include "platform/framework/data/LocalizationStore.h"
