@@ -70,7 +70,7 @@ std::optional<int> PlaySound(SoundPlayer& sound, int soundId, Engine::SceneBehav
 
 bool IsMuted(SoundPlayer& sound, std::string_view group) {
   const auto* found = FindGroup(sound, group);
-  return !found || found->Mute();
+  return !found || found->Muted();
 }
 
 float GetVolume(SoundPlayer& sound, std::string_view group) {
@@ -79,7 +79,7 @@ float GetVolume(SoundPlayer& sound, std::string_view group) {
 }
 
 void Mute(SoundPlayer& sound, std::string_view group, bool mute) {
-  if (auto* found = FindGroup(sound, group)) found->SetMute(mute);
+  if (auto* found = FindGroup(sound, group)) found->SetMuted(mute);
 }
 
 void SetVolume(SoundPlayer& sound, std::string_view group, float volume) {
