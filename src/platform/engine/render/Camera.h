@@ -26,6 +26,8 @@ class Camera : public SceneBehaviour {
   Color Background() const;
   /// Whether the object's layer is one of the camera's.
   bool Sees(const SceneObject& object) const { return m_Layers >> object.Layer() & 1; }
+  /// Bit n stands for layer n.
+  unsigned Layers() const { return m_Layers; }
 
   /// Screen points count from the bottom left of the screen, or of the target if there is one.
   Vec2 WorldToScreen(Vec3 point) const;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/engine/render/Mesh.h"
+
+#include <memory>
+#include <span>
+
+namespace Engine {
+
+class Camera;
+class Model;
+
+/// The models of one pass, culled and ordered into as few instanced draws as possible. Needs no graphics
+/// device.
+class MeshBatches {
+ public:
+  struct Instance {
+    std::array<Vec4, 3> worldRows;
+    Color tint;
+    float unlit;
+  };
+
+  struct Batch {
+    std::shared_ptr<const Mesh> mesh;
+    bool mirrored;
+    size_t first;
+    int count;
+  };
+
+  /// Starts afresh with what lies in the view; the memory is kept from frame to frame.
+  void CollectVisible(const Camera& camera);
+  /// The same, for a view from the sun: only solid models that cast a shadow.
+  void CollectCasters(const Camera& camera, const Mat4& sunWorldToClip);
+
+  std::span<const Instance> Instances() const { return m_Instances; }
+  /// Small things come first, so that the ground they hide is never shaded.
+  std::span<const Batch> Solid() const { return m_Solid; }
+  /// From far to near.
+  std::span<const Batch> Translucent() const { return m_Translucent; }
+
+ private:
+  struct Entry {
+    bool translucent;
+    float order;
+    const Mesh* mesh;
+    bool mirrored;
+    const Model* model;
+  };
+
+  void Collect(const Camera& camera, const Mat4& worldToClip, bool castersOnly);
+  void AddToBatch(const Entry& entry);
+
+  std::vector<Entry> m_Entries;
+  std::vector<Instance> m_Instances;
+  std::vector<Batch> m_Solid;
+  std::vector<Batch> m_Translucent;
+};
+
+}  // namespace Engine

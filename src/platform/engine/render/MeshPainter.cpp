@@ -1,0 +1,169 @@
+#include "platform/engine/render/MeshPainter.h"
+
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+namespace Engine {
+namespace {
+
+enum Attribute : GLuint { Position, Normal, VertexColor, WorldRows, Tint = WorldRows + 3, Unlit };
+
+constexpr std::string_view DepthVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 3) in mat3x4 worldRows;
+uniform mat4 worldToClip;
+void main() { gl_Position = worldToClip * vec4(position * worldRows, 1.0); })";
+
+constexpr std::string_view DepthFragmentShader = "void main() {}";
+
+// All lighting is done per vertex; a pixel only looks up how much of the sun reaches it.
+constexpr std::string_view LitVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in mat3x4 worldRows;
+layout(location = 6) in vec4 tint;
+layout(location = 7) in float unlit;
+uniform mat4 worldToClip, worldToShadow;
+uniform vec3 toSun, toEye, sun, sky, ground;
+uniform float shadowTexel;
+out vec4 inShade;
+out vec3 fromSun, shadowPoint;
+void main() {
+  vec3 world = position * worldRows;
+  vec3 n = normalize(inverse(mat3(worldRows)) * normal);
+  float facing = dot(n, toSun);
+  float gloss = 0.12 * pow(max(dot(n, normalize(toSun + toEye)), 0.0), 12.0) * (1.0 - n.y * n.y);
+  vec3 ambient = mix(ground, sky, 0.5 + 0.5 * n.y) * (0.97 + 0.03 * n.y + 0.05 * facing);
+
+  float alpha = color.a * tint.a;
+  vec3 paint = color.rgb * tint.rgb * 2.0 * alpha;
+  inShade = vec4(paint * mix(ambient, vec3(1.0), unlit), alpha);
+  fromSun = (paint * sun * max(facing, 0.0) + gloss * alpha) * (1.0 - unlit);
+
+  // Looking up a point just off the surface keeps the surface from shadowing itself.
+  shadowPoint = (worldToShadow * vec4(world + (2.0 * n + 0.5 * toSun) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
+  gl_Position = worldToClip * vec4(world, 1.0);
+})";
+
+constexpr std::string_view LitFragmentShader = R"(
+in vec4 inShade;
+in vec3 fromSun;
+out vec4 result;
+void main() { result = inShade + vec4(fromSun, 0.0); })";
+
+constexpr std::string_view ShadowedFragmentShader = R"(
+uniform highp sampler2DShadow shadowMap;
+uniform float blur;
+in vec4 inShade;
+in vec3 fromSun, shadowPoint;
+out vec4 result;
+float Sunlit(float x, float y) { return texture(shadowMap, shadowPoint + vec3(x, y, 0.0) * blur); }
+void main() {
+  float sunlit = (Sunlit(-1.0, -0.4) + Sunlit(0.4, -1.0) + Sunlit(1.0, 0.4) + Sunlit(-0.4, 1.0)) / 4.0;
+  result = inShade + vec4(fromSun * sunlit, 0.0);
+})";
+
+void Set(const Gl::Program& program, const char* name, const Mat4& value) {
+  glUniformMatrix4fv(program.Uniform(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void Set(const Gl::Program& program, const char* name, auto rgb) {
+  glUniform3f(program.Uniform(name), rgb.r, rgb.g, rgb.b);
+}
+
+template <class T>
+void Upload(GLenum target, GLuint buffer, std::span<const T> data, GLenum usage) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), usage);
+}
+
+/// ES 3.0 cannot start a draw at a given instance, so the attributes are moved instead.
+void PointAtInstance(size_t index) {
+  using Instance = MeshBatches::Instance;
+  const auto point = [&](GLuint attribute, int floats, size_t offset) {
+    Gl::SetAttribute(attribute, floats, GL_FLOAT, sizeof(Instance), index * sizeof(Instance) + offset);
+    glVertexAttribDivisor(attribute, 1);
+  };
+  for (GLuint row = 0; row < 3; ++row)
+    point(WorldRows + row, 4, offsetof(Instance, worldRows) + row * sizeof(Vec4));
+  point(Tint, 4, offsetof(Instance, tint));
+  point(Unlit, 1, offsetof(Instance, unlit));
+}
+
+}  // namespace
+
+MeshPainter::DeviceMesh::DeviceMesh(const Mesh& mesh) {
+  using Vertex = Mesh::Vertex;
+  glBindVertexArray(layout);
+  Upload(GL_ARRAY_BUFFER, vertices, std::span(mesh.Vertices()), GL_STATIC_DRAW);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indices, std::span(mesh.Indices()), GL_STATIC_DRAW);
+  Gl::SetAttribute(Position, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Gl::SetAttribute(Normal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  Gl::SetAttribute(VertexColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+MeshPainter::MeshPainter()
+    : m_Depth(DepthVertexShader, DepthFragmentShader),
+      m_Lit(LitVertexShader, LitFragmentShader),
+      m_Shadowed(LitVertexShader, ShadowedFragmentShader) {}
+
+void MeshPainter::PaintDepth(const MeshBatches& casters, const Mat4& worldToClip, RenderStats& stats) {
+  m_Depth.Use();
+  Set(m_Depth, "worldToClip", worldToClip);
+  UploadInstances(casters);
+  Paint(casters.Solid(), stats);
+}
+
+void MeshPainter::PaintLit(const MeshBatches& visible, const Mat4& worldToClip, Vec3 viewDirection,
+                           const Daylight& light, const ShadowMap* shadows, RenderStats& stats) {
+  const Gl::Program& program = shadows ? m_Shadowed : m_Lit;
+  program.Use();
+  Set(program, "worldToClip", worldToClip);
+  Set(program, "toSun", -light.direction);
+  Set(program, "toEye", -viewDirection);
+  Set(program, "sun", light.sun);
+  Set(program, "sky", light.sky);
+  Set(program, "ground", light.ground);
+  if (shadows) {
+    Set(program, "worldToShadow", shadows->WorldToClip());
+    glUniform1f(program.Uniform("shadowTexel"), shadows->TexelSize());
+    glUniform1f(program.Uniform("blur"), 1.f / ShadowMap::Size);
+    glBindTexture(GL_TEXTURE_2D, shadows->Texture());
+  }
+
+  UploadInstances(visible);
+  Paint(visible.Solid(), stats);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  Paint(visible.Translucent(), stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void MeshPainter::ReleaseUnused() {
+  std::erase_if(m_Meshes, [](const auto& entry) { return entry.first.expired(); });
+}
+
+void MeshPainter::UploadInstances(const MeshBatches& batches) {
+  Upload(GL_ARRAY_BUFFER, m_Instances, batches.Instances(), GL_STREAM_DRAW);
+}
+
+void MeshPainter::Paint(std::span<const MeshBatches::Batch> batches, RenderStats& stats) {
+  glEnable(GL_CULL_FACE);
+  for (const auto& [mesh, mirrored, first, count] : batches) {
+    glBindVertexArray(m_Meshes.try_emplace(mesh, *mesh).first->second.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
+    PointAtInstance(first);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh->TriangleCount(), GL_UNSIGNED_INT, nullptr, count);
+    ++stats.drawCalls;
+    stats.triangles += count * mesh->TriangleCount();
+  }
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+}
+
+}  // namespace Engine

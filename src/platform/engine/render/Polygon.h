@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/scene/Math.h"
+
+#include <array>
+#include <vector>
+
+namespace Engine {
+
+/// The corners of a flat figure whose edges do not cross.
+using Polygon = std::vector<Vec2>;
+
+/// The same figure without repeated corners, running counter-clockwise.
+Polygon Tidied(Polygon polygon);
+
+/// Cuts off every corner; a few rounds of it make a smooth curve.
+Polygon CornersCut(const Polygon& polygon);
+
+/// Moves every edge of a tidy polygon inwards.
+Polygon Inset(const Polygon& polygon, float distance);
+
+/// The outward unit normal of an edge of a tidy polygon.
+Vec2 EdgeNormal(Vec2 from, Vec2 to);
+
+/// Covers a tidy polygon with triangles, given as indices of its corners.
+std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon);
+
+}  // namespace Engine

@@ -1,0 +1,121 @@
+#include "platform/engine/render/Renderer.h"
+
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/MeshPainter.h"
+#include "platform/engine/render/ParticlePainter.h"
+#include "platform/engine/render/Roster.h"
+#include "platform/engine/render/Sun.h"
+#include "platform/engine/render/Surface.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr Color Black{0, 0, 0, 1};
+constexpr int LargestTexture = 2048;
+
+Surface& Fit(std::optional<Surface>& surface, int width, int height) {
+  if (!surface || surface->Width() != width || surface->Height() != height) surface.emplace(width, height);
+  return *surface;
+}
+
+void Present(const Surface& screen, const Viewport& to) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glClearColor(Black.r, Black.g, Black.b, Black.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBlitFramebuffer(0, 0, to.width, to.height, to.x, to.y, to.x + to.width, to.y + to.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+struct Renderer::Device {
+  void DrawShadows(const Camera& camera, Vec3 sunDirection, RenderStats& stats) {
+    shadows.Begin(camera.WorldToClip(), sunDirection);
+    batches.CollectCasters(camera, shadows.WorldToClip());
+    meshes.PaintDepth(batches, shadows.WorldToClip(), stats);
+  }
+
+  void DrawScene(const Camera& camera, Surface& surface, RenderStats& stats) {
+    const bool onScreen = !camera.Target();
+    const Daylight light = onScreen ? Sun::CurrentLight() : Daylight{};
+    const Mat4 worldToClip = camera.WorldToClip();
+    glEnable(GL_DEPTH_TEST);
+    if (onScreen) DrawShadows(camera, light.direction, stats);
+
+    surface.BeginScene(camera.Background());
+    batches.CollectVisible(camera);
+    meshes.PaintLit(batches, worldToClip, camera.Object().Forward(), light, onScreen ? &shadows : nullptr,
+                    stats);
+    particles.Paint(camera, worldToClip, stats);
+    glDisable(GL_DEPTH_TEST);
+    surface.EndScene();
+  }
+
+  MeshPainter meshes;
+  ParticlePainter particles;
+  ShadowMap shadows;
+  MeshBatches batches;
+  std::optional<Surface> screen;
+  /// Only the textures that are being shown hold memory on the device.
+  std::map<std::shared_ptr<RenderTexture>, std::optional<Surface>> textures;
+};
+
+Renderer::Renderer() : m_Device(std::make_unique<Device>()) {}
+
+Renderer::~Renderer() {
+  for (const auto& [texture, surface] : m_Device->textures) texture->m_GlName = 0;
+}
+
+void Renderer::Draw(const Viewport& viewport) {
+  m_Stats = {};
+  if (viewport.width <= 0 || viewport.height <= 0) return;
+  Device& device = *m_Device;
+  const Vec2 screenSize = World::Current().ScreenSize();
+
+  DrawShownTextures(static_cast<float>(viewport.width) / screenSize.x);
+
+  Surface& screen = Fit(device.screen, viewport.width, viewport.height);
+  if (const Camera* camera = Camera::Main()) {
+    device.DrawScene(*camera, screen, m_Stats);
+  } else {
+    screen.BeginScene(Black);
+    screen.EndScene();
+  }
+  Present(screen, viewport);
+  device.meshes.ReleaseUnused();
+}
+
+void Renderer::DrawShownTextures(float pixelsPerUnit) {
+  auto& textures = m_Device->textures;
+  for (const auto& [texture, surface] : textures) texture->m_GlName = 0;
+
+  const auto pixels = [&](int units) {
+    return std::clamp(Saturate(std::ceil(static_cast<float>(units) * pixelsPerUnit)), 1, LargestTexture);
+  };
+  for (const Camera* camera : Roster<Camera>::Current()) {
+    const std::shared_ptr<RenderTexture>& texture = camera->Target();
+    if (!texture || !std::exchange(texture->m_Shown, false)) continue;
+    Surface& surface = Fit(textures[texture], pixels(texture->Width()), pixels(texture->Height()));
+    m_Device->DrawScene(*camera, surface, m_Stats);
+    texture->m_GlName = surface.Texture();
+  }
+  std::erase_if(textures, [](const auto& entry) { return entry.first->m_GlName == 0; });
+}
+
+Pixels Renderer::ReadPixels() const {
+  if (!m_Device->screen) return {};
+  const Surface& screen = *m_Device->screen;
+  const std::ptrdiff_t rowBytes = 4 * screen.Width();
+  std::vector<std::uint8_t> rgba(rowBytes * screen.Height());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
+  glReadPixels(0, 0, screen.Width(), screen.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  for (auto top = rgba.begin(), bottom = rgba.end() - rowBytes; top < bottom;
+       top += rowBytes, bottom -= rowBytes)
+    std::swap_ranges(top, top + rowBytes, bottom);
+  return {screen.Width(), screen.Height(), std::move(rgba)};
+}
+
+}  // namespace Engine

@@ -1,0 +1,117 @@
+#include "platform/engine/render/ShapeReader.h"
+
+#include "platform/engine/assets/Fields.h"
+#include "platform/engine/render/Shapes.h"
+
+#include <fmt/core.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr float LongestLength = 10'000;
+constexpr size_t MostVertices = 1'000'000;
+
+/// What a group hands down to the shapes in it.
+struct Look {
+  Color top;
+  Color bottom;
+  bool faceted = false;
+};
+
+template <class T>
+T ReadWithin(Fields& fields, std::string_view name, T value, T least, T most) {
+  if (fields.Field(name, value) && (value < least || value > most))
+    fields.Fail(fmt::format("'{}' must be from {} to {}", name, least, most));
+  return value;
+}
+
+float ReadLength(Fields& fields, std::string_view name, float usual) {
+  return ReadWithin(fields, name, usual, 0.f, LongestLength);
+}
+
+Shapes::Sweep ReadSweep(Fields& fields) {
+  const Shapes::Sweep usual;
+  return {ReadWithin(fields, "sides", usual.sides, 3, 128),
+          ReadWithin(fields, "arc", usual.degrees, 1.f, 360.f)};
+}
+
+Polygon ReadPolygon(Fields& fields) {
+  Polygon polygon;
+  fields.Required("points", polygon);
+  if (polygon.size() < 3) fields.Fail("'points' needs three points or more");
+  for (int rounds = ReadWithin(fields, "smooth", 0, 0, 4); rounds > 0; --rounds)
+    polygon = CornersCut(polygon);
+  return polygon;
+}
+
+Mesh ReadSolid(Fields& fields) {
+  const std::string& kind = fields.Node().kind;
+  const auto radius = [&] { return ReadLength(fields, "radius", 0.5f); };
+  const auto height = [&] { return ReadLength(fields, "height", 1); };
+  const auto round = [&] { return ReadLength(fields, "round", 0); };
+
+  if (kind == "Box") {
+    Vec3 size(1);
+    fields.Field("size", size);
+    return Shapes::Box(glm::abs(size), round());
+  }
+  if (kind == "Cylinder")
+    return Shapes::Cylinder(radius(), ReadLength(fields, "top", radius()), height(), round(),
+                            ReadSweep(fields));
+  if (kind == "Cone") return Shapes::Cylinder(radius(), 0, height(), round(), ReadSweep(fields));
+  if (kind == "Sphere") return Shapes::Sphere(radius(), ReadSweep(fields));
+  if (kind == "Torus") return Shapes::Torus(radius(), ReadLength(fields, "tube", 0.2f), ReadSweep(fields));
+  if (kind == "Lathe") return Shapes::Lathe(ReadPolygon(fields), ReadSweep(fields));
+  if (kind == "Extrusion") return Shapes::Extrusion(ReadPolygon(fields), height(), round());
+  fields.Fail(fmt::format("unknown shape '{}'", kind));
+}
+
+Mat4 ReadMove(Fields& fields, std::string_view offsetName, std::string_view anglesName) {
+  Vec3 offset(0), angles(0);
+  fields.Field(offsetName, offset);
+  fields.Field(anglesName, angles);
+  return glm::translate(Mat4(1), offset) * glm::mat4_cast(Euler(angles));
+}
+
+Look ReadLook(Fields& fields, Look look) {
+  if (fields.Field("color", look.top)) look.bottom = look.top;
+  fields.Field("bottomColor", look.bottom);
+  fields.Field("faceted", look.faceted);
+  return look;
+}
+
+Mesh ReadGroup(Fields& group, const Look& inherited);
+
+Mesh ReadPart(Fields& fields, const Look& look) {
+  if (fields.Node().kind == "Group") return ReadGroup(fields, look);
+  Mesh solid = ReadSolid(fields);
+  if (solid.TriangleCount() == 0) fields.Fail("the shape has no surface");
+  solid.Paint(look.bottom, look.top);
+  return look.faceted ? solid.Faceted() : solid;
+}
+
+Mesh ReadGroup(Fields& group, const Look& inherited) {
+  Mesh merged;
+  group.Each([&](Fields& fields) {
+    const Mesh part = ReadPart(fields, ReadLook(fields, inherited));
+    Vec3 scale(1);
+    fields.Field("scale", scale);
+    Mat4 placement = glm::scale(ReadMove(fields, "at", "rotate"), scale);
+    const Mat4 step = ReadMove(fields, "step", "turn");
+    for (int copies = ReadWithin(fields, "repeat", 1, 1, 1000); copies > 0; --copies) {
+      merged.Append(part, placement);
+      placement = step * placement;
+      if (merged.Vertices().size() > MostVertices) fields.Fail("the model is too large");
+    }
+  });
+  return merged;
+}
+
+}  // namespace
+
+Mesh ReadShapes(Fields& parent) {
+  return ReadGroup(parent, {});
+}
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/render/Mesh.h"
+#include "platform/engine/render/Polygon.h"
+
+/// The white solids that models are made of. Each is centred on the origin with its axis along y;
+/// `round` is the radius of its edges.
+namespace Engine::Shapes {
+
+/// How far a figure is turned about the y axis, from +z towards +x, and in how many steps.
+struct Sweep {
+  int sides = 16;
+  float degrees = 360;
+};
+
+Mesh Box(Vec3 size, float round);
+Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, Sweep sweep);
+Mesh Sphere(float radius, Sweep sweep);
+Mesh Torus(float radius, float tubeRadius, Sweep sweep);
+
+/// Turns a closed profile of (radius, y) points; a part of a turn gets flat ends.
+Mesh Lathe(Polygon profile, Sweep sweep);
+
+/// Raises an outline of (x, z) points; only the top edge is rounded.
+Mesh Extrusion(Polygon outline, float height, float round);
+
+}  // namespace Engine::Shapes
