@@ -1,7 +1,11 @@
 #include "platform/engine/EngineComponents.h"
 
+#include "platform/engine/widgets/WidgetComponents.h"
+
 namespace Engine {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  RegisterWidgetComponents(registry);
+}
 
 }  // namespace Engine

@@ -1,0 +1,121 @@
+#include "platform/engine/widgets/Canvas.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/engine/scene/World.h"
+#include "platform/engine/widgets/CanvasGroup.h"
+#include "platform/engine/widgets/Clip.h"
+
+namespace Engine {
+namespace {
+
+/// What an object's ancestors and its own behaviours decide for its graphics.
+struct Surroundings {
+  int sortingOrder = 0;
+  float alpha = 1;
+  std::optional<Rect> clip;
+};
+
+struct ShownGraphic {
+  Graphic* graphic;
+  Surroundings surroundings;
+};
+
+/// The world's service that puts the graphics of its canvases in the order that painting and the pointer
+/// share.
+class WidgetStack {
+ public:
+  static WidgetStack& Current() { return World::Current().Service<WidgetStack>(); }
+
+  void Add(const Canvas& canvas) { m_Canvases.push_back(&canvas); }
+  void Remove(const Canvas& canvas) { std::erase(m_Canvases, &canvas); }
+
+  /// Bottom first; valid until the next call.
+  std::span<const ShownGraphic> Graphics() {
+    m_Graphics.clear();
+    FindCanvases(World::Current().Root());
+    std::ranges::stable_sort(m_Graphics, {},
+                             [](const ShownGraphic& shown) { return shown.surroundings.sortingOrder; });
+    return m_Graphics;
+  }
+
+ private:
+  /// Stays out of the branches that hold no canvas, such as the whole 3D scene.
+  void FindCanvases(const SceneObject& object) {
+    if (std::ranges::none_of(m_Canvases,
+                             [&](const Canvas* canvas) { return canvas->Object().IsWithin(object); }))
+      return;
+    if (const Canvas* canvas = object.Get<Canvas>()) return Collect(object, {canvas->SortingOrder()});
+    for (const auto& child : object.Children()) FindCanvases(*child);
+  }
+
+  void Collect(const SceneObject& object, Surroundings surroundings) {
+    if (!object.ActiveInTree()) return;
+    if (const Canvas* canvas = object.Get<Canvas>()) {
+      if (!canvas->IsRunning()) return;
+      if (canvas->OverridesSorting()) surroundings = {canvas->SortingOrder(), surroundings.alpha};
+    }
+    if (const auto* group = object.Get<CanvasGroup>(); group && group->IsRunning()) {
+      surroundings.alpha *= group->Alpha();
+    }
+    if (const Clip* clip = object.Get<Clip>(); clip && clip->IsRunning()) {
+      const Rect own = object.ScreenRect();
+      const Rect outer = surroundings.clip.value_or(own);
+      surroundings.clip = {glm::max(own.min, outer.min), glm::min(own.max, outer.max)};
+    }
+    for (const auto& behaviour : object.Behaviours()) {
+      auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
+      if (graphic && graphic->IsRunning()) m_Graphics.push_back({graphic, surroundings});
+    }
+    for (const auto& child : object.Children()) Collect(*child, surroundings);
+  }
+
+  std::vector<const Canvas*> m_Canvases;
+  std::vector<ShownGraphic> m_Graphics;
+};
+
+bool PassesFilters(const SceneObject& object, Vec2 screenPoint) {
+  for (const auto& behaviour : object.Behaviours()) {
+    const auto* filter = dynamic_cast<const RaycastFilter*>(behaviour.get());
+    if (filter && behaviour->IsRunning() && !filter->IsRaycastLocationValid(screenPoint)) return false;
+  }
+  return !object.Parent() || PassesFilters(*object.Parent(), screenPoint);
+}
+
+}  // namespace
+
+void Canvas::Declare(Fields& fields) {
+  m_OverridesSorting |= fields.Field("order", m_SortingOrder);
+}
+
+void Canvas::OnEnable() {
+  if (!Object().IsWidget()) Object().Stretch();
+  WidgetStack::Current().Add(*this);
+}
+
+void Canvas::OnDisable() {
+  WidgetStack::Current().Remove(*this);
+}
+
+void ListWidgets(DrawList& list) {
+  for (const auto& [graphic, surroundings] : WidgetStack::Current().Graphics()) {
+    if (surroundings.alpha <= 0) continue;
+    list.Add(graphic->Mesh(), graphic->Object().Matrix(), graphic->Tint() * Color{.a = surroundings.alpha},
+             {graphic->ShownTexture(), surroundings.clip, graphic->Masking()});
+  }
+}
+
+Graphic* TopGraphicAt(Vec2 screenPoint) {
+  for (const auto& [graphic, surroundings] : WidgetStack::Current().Graphics() | std::views::reverse) {
+    if (!graphic->TakesPointer() || (surroundings.clip && !surroundings.clip->Contains(screenPoint)))
+      continue;
+    const SceneObject& object = graphic->Object();
+    if (object.LocalRect().Contains(object.ToLocal({screenPoint, 0})) && PassesFilters(object, screenPoint)) {
+      return graphic;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace Engine
