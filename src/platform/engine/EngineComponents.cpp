@@ -1,10 +1,13 @@
 #include "platform/engine/EngineComponents.h"
 
+#include "platform/engine/render/RenderComponents.h"
+
 #include "platform/engine/widgets/WidgetComponents.h"
 
 namespace Engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+  RegisterRenderComponents(registry);
   RegisterWidgetComponents(registry);
 }
 
