@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/widgets/Text.h"
 #include "platform/framework/FrameworkFixture.h"
 #include "platform/framework/data/DataTableStore.h"
 #include "platform/framework/data/LocalizationStore.h"
@@ -94,6 +95,16 @@ TEST_F(LoadingTest, ADictionaryLoadsThroughItsHelperAndRefusesRepeatedKeys) {
   EXPECT_EQ(failed[0].DictionaryName, "Again");
   EXPECT_EQ(store.GetString("hello", "island"), "Hello, island!");
   EXPECT_EQ(store.GetString("absent"), "absent");
+}
+
+TEST_F(LoadingTest, TemplatesTakeTheirTextsFromTheDictionary) {
+  Engine::ComponentRegistry::Current().Add<Engine::Text>("Text");
+  Get<LocalizationStore>().AddRawString("hello", "Hello!");
+  auto& templates = Engine::Templates::Current();
+  const auto& label = templates.InstantiateText(R"(<Object><Text key="hello"/></Object>)", m_World.Root());
+  EXPECT_EQ(label.Get<Engine::Text>()->Content(), "Hello!");
+  EXPECT_THROW(templates.InstantiateText(R"(<Object><Text key="absent"/></Object>)", m_World.Root()),
+               Engine::AssetError);
 }
 
 TEST_F(LoadingTest, ASceneJoinsTheWorldOrReportsItsFailure) {

@@ -3,11 +3,20 @@
 #include <stdexcept>
 
 #include "platform/engine/assets/Assets.h"
+#include "platform/engine/widgets/TextFields.h"
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/resource/ResourceLoader.h"
 
 namespace Framework {
+
+void LocalizationStore::OnCreate() {
+  Engine::World::Current().Service<Engine::TextKeys>().lookup =
+      [store = Engine::Handle(*this)](std::string_view key) -> std::optional<std::string> {
+    if (!store || !store->HasRawString(key)) return std::nullopt;
+    return store->GetString(key);
+  };
+}
 
 void LocalizationStore::LoadDictionary(DictionaryRequest request) {
   Get<ResourceLoader>().Load(

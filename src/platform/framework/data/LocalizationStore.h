@@ -39,7 +39,7 @@ class LocalizationHelper {
   virtual bool ParseDictionary(LocalizationStore& store, std::string_view text, const UserData& userData) = 0;
 };
 
-/// The texts that the player reads, by key.
+/// The texts that the player reads, by key. It also answers for the `key` attribute of templates' texts.
 class LocalizationStore : public FrameworkComponent {
  public:
   Framework::Language Language() const { return m_Language; }
@@ -65,6 +65,8 @@ class LocalizationStore : public FrameworkComponent {
   }
 
  private:
+  void OnCreate() override;
+
   Framework::Language m_Language = Framework::Language::Unspecified;
   std::unique_ptr<LocalizationHelper> m_Helper;
   std::map<std::string, std::string, std::less<>> m_Strings;

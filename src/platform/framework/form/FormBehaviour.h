@@ -49,6 +49,7 @@ class FormBehaviour : public Engine::SceneBehaviour {
   int m_SerialId = 0;
   std::string m_AssetName;
   std::string m_GroupName;
+  bool m_Initialised = false;
   bool m_Open = false;
   bool m_Visible = false;
   bool m_PausesCovered = false;

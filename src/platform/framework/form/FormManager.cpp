@@ -55,7 +55,8 @@ void FormManager::Open(int serialId, const FormRequest& request) {
   group->PutOnTop(form);
 
   form.SetVisible(true);
-  if (!kept) form.OnInit(request.UserData);
+  if (!form.m_Initialised) form.OnInit(request.UserData);
+  form.m_Initialised = true;
   if (form.m_Open) form.OnOpen(request.UserData);
   group->Refresh();
   Get<EventPool>().Fire(this, OpenUIFormSuccessEventArgs{{}, form, request.UserData});
