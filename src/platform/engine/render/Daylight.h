@@ -9,9 +9,9 @@ namespace Engine {
 struct Daylight {
   /// The way the sunlight travels, as a unit vector.
   Vec3 direction = glm::normalize(Vec3(0.25f, -0.8f, 0.55f));
-  Color sun{0.42f, 0.35f, 0.21f, 1};
-  Color sky{0.68f, 0.73f, 0.83f, 1};
-  Color ground{0.68f, 0.62f, 0.6f, 1};
+  Color sun{0.38f, 0.29f, 0.15f, 1};
+  Color sky{0.71f, 0.78f, 0.88f, 1};
+  Color ground{0.8f, 0.73f, 0.72f, 1};
 };
 
 }  // namespace Engine

@@ -35,12 +35,15 @@ void main() {
   vec3 n = normalize(inverse(mat3(worldRows)) * normal);
   float facing = dot(n, toSun);
   float gloss = 0.12 * pow(max(dot(n, normalize(toSun + toEye)), 0.0), 12.0) * (1.0 - n.y * n.y);
-  vec3 ambient = mix(ground, sky, 0.5 + 0.5 * n.y) * (0.97 + 0.03 * n.y + 0.05 * facing);
+  // Walls get back some of the light that falls on the ground before them.
+  vec3 ambient = mix(ground, sky, 0.5 + 0.5 * n.y) * (1.0 + 0.06 * (1.0 - n.y * n.y) + 0.04 * min(facing, 0.0));
 
   float alpha = color.a * tint.a;
   vec3 paint = color.rgb * tint.rgb * 2.0 * alpha;
-  inShade = vec4(paint * mix(ambient, vec3(1.0), unlit), alpha);
-  fromSun = (paint * sun * max(facing, 0.0) + gloss * alpha) * (1.0 - unlit);
+  // Shade deepens a colour instead of greying it; the sunlight takes that back.
+  vec3 deepening = 0.16 * (color.rgb - max(color.r, max(color.g, color.b)));
+  inShade = vec4(paint * mix(ambient + deepening, vec3(1.0), unlit), alpha);
+  fromSun = (paint * (sun - deepening) * max(facing, 0.0) + gloss * alpha) * (1.0 - unlit);
 
   // Looking up a point just off the surface keeps the surface from shadowing itself.
   shadowPoint = (worldToShadow * vec4(world + (2.0 * n + 0.5 * toSun) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
@@ -59,9 +62,9 @@ uniform float blur;
 in vec4 inShade;
 in vec3 fromSun, shadowPoint;
 out vec4 result;
-float Sunlit(float x, float y) { return texture(shadowMap, shadowPoint + vec3(x, y, 0.0) * blur); }
+float Tap(float x, float y) { return texture(shadowMap, shadowPoint + vec3(x, y, 0.0) * blur); }
 void main() {
-  float sunlit = (Sunlit(-1.0, -0.4) + Sunlit(0.4, -1.0) + Sunlit(1.0, 0.4) + Sunlit(-0.4, 1.0)) / 4.0;
+  float sunlit = (Tap(-1.1, -0.45) + Tap(0.45, -1.1) + Tap(1.1, 0.45) + Tap(-0.45, 1.1)) / 4.0;
   result = inShade + vec4(fromSun * sunlit, 0.0);
 })";
 
