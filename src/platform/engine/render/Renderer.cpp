@@ -2,10 +2,13 @@
 
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshPainter.h"
+#include "platform/engine/render/OverlayPainter.h"
 #include "platform/engine/render/ParticlePainter.h"
 #include "platform/engine/render/Roster.h"
+#include "platform/engine/render/SceneText.h"
 #include "platform/engine/render/Sun.h"
 #include "platform/engine/render/Surface.h"
+#include "platform/engine/widgets/Canvas.h"
 
 #include <algorithm>
 
@@ -49,6 +52,9 @@ struct Renderer::Device {
     batches.CollectVisible(camera);
     meshes.PaintLit(batches, worldToClip, camera.Object().Forward(), light, onScreen ? &shadows : nullptr,
                     stats);
+    sceneTexts.Clear();
+    ListSceneTexts(sceneTexts, camera.Object().Rotation(), camera.Layers());
+    overlay.PaintInScene(sceneTexts, worldToClip, stats);
     particles.Paint(camera, worldToClip, stats);
     glDisable(GL_DEPTH_TEST);
     surface.EndScene();
@@ -56,8 +62,10 @@ struct Renderer::Device {
 
   MeshPainter meshes;
   ParticlePainter particles;
+  OverlayPainter overlay;
   ShadowMap shadows;
   MeshBatches batches;
+  DrawList sceneTexts, widgets;
   std::optional<Surface> screen;
   /// Only the textures that are being shown hold memory on the device.
   std::map<std::shared_ptr<RenderTexture>, std::optional<Surface>> textures;
@@ -75,6 +83,9 @@ void Renderer::Draw(const Viewport& viewport) {
   Device& device = *m_Device;
   const Vec2 screenSize = World::Current().ScreenSize();
 
+  // Listing the widgets marks the textures that they show.
+  device.widgets.Clear();
+  ListWidgets(device.widgets);
   DrawShownTextures(static_cast<float>(viewport.width) / screenSize.x);
 
   Surface& screen = Fit(device.screen, viewport.width, viewport.height);
@@ -84,6 +95,7 @@ void Renderer::Draw(const Viewport& viewport) {
     screen.BeginScene(Black);
     screen.EndScene();
   }
+  device.overlay.PaintWidgets(device.widgets, screenSize, m_Stats);
   Present(screen, viewport);
   device.meshes.ReleaseUnused();
 }
