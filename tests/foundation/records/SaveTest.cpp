@@ -1,0 +1,185 @@
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "foundation/records/PlayerDataJson.h"
+#include "foundation/records/RecordsFixture.h"
+
+namespace Halvora {
+namespace {
+
+using Engine::DateTime;
+using Engine::TimeSpan;
+using Framework::Json;
+
+/// Every member differs from its default and from its neighbours.
+const Json FullRecord = Json::parse(R"({
+  "coin": {"currencyType": 0, "value": 42}, "m_CreateAtTicks": 639000000000000001, "guideStep": 4,
+  "islandList": [{
+    "money": {"currencyType": 1, "value": 0.30000000000000004}, "level": 3, "islandId": 1, "reputation": 17,
+    "MoneySpent": {"currencyType": 1, "value": 1.5e200}, "m_LeaveTimeTicks": 639000000000000002,
+    "manager": {"level": 151, "m_TurboTimeTicks": 639000000000000003},
+    "magicStoreKeepers": [{"id": 2, "level": 5}, {"id": 1, "level": 6}],
+    "shopIndexs": [0, 1],
+    "shopsList": [
+      {"index": 0, "_shopConfigId": 1, "level": 60, "money": {"currencyType": 1, "value": 12.5},
+       "commodityData": {"commodityId": 0, "level": 5, "isUpgrading": false,
+                         "_serialUpgradeStartTime": 7, "_upgradeTimeTicks": 8},
+       "PowerStepLevelCount": 50},
+      {"index": 1, "_shopConfigId": 2, "level": 9, "money": {"currencyType": 1, "value": 99.5},
+       "commodityData": {"commodityId": 0, "level": 2, "isUpgrading": true,
+                         "_serialUpgradeStartTime": 639000000000000004, "_upgradeTimeTicks": 150000000000},
+       "PowerStepLevelCount": 40}],
+    "m_PromotionEndTimeTicks": 639000000000000005}],
+  "_tickFreeCoinFecthTime": 639000000000000006, "_tickFreeTreasureBoxTime": 639000000000000007})");
+
+DateTime Moment(int n) {
+  return DateTime::FromTicks(639'000'000'000'000'000 + n);
+}
+
+std::string With(const std::string& path, const Json& value) {
+  Json record = FullRecord;
+  record.at(Json::json_pointer(path)) = value;
+  return record.dump();
+}
+
+class Save : public RecordsFixture {
+ protected:
+  IslandData& StartWith(const std::string& stored) {
+    m_Store.SetString("PlayerData", stored);
+    GameEntry::LoadPlayerData();
+    return GameEntry::playerData->FirstIsland();
+  }
+
+  static IslandData& Restart() {
+    GameEntry::SavePlayerData();
+    GameEntry::playerData.reset();
+    GameEntry::LoadPlayerData();
+    return GameEntry::playerData->FirstIsland();
+  }
+};
+
+TEST_F(Save, EveryFieldComesBack) {
+  StartWith(FullRecord.dump());
+  IslandData& island = Restart();
+  const PlayerData& player = *GameEntry::playerData;
+
+  EXPECT_EQ(m_Store.GetString("PlayerData"), FullRecord.dump());
+  EXPECT_FALSE(m_Log.Contains("use default data"));
+  EXPECT_EQ(player.coin.Value(), 42);
+  EXPECT_EQ(player.CreateAt(), Moment(1));
+  EXPECT_EQ(player.FreeCoinFecthTime, Moment(6));
+  EXPECT_EQ(player.FreeTreasureBoxTime, Moment(7));
+  EXPECT_EQ(island.money.Value(), 0.1 + 0.2);
+  EXPECT_EQ(island.Reputation(), 17);
+  EXPECT_EQ(island.LastLeaveTime(), Moment(2));
+  EXPECT_EQ(island.PromotionEndTime, Moment(5));
+  EXPECT_EQ(island.MaxUnlockShopIndex(), 1);
+  EXPECT_EQ(island.manager->Level(), 151);
+  EXPECT_EQ(island.magicStoreKeepers.at(0)->ShopIndex(), 1);
+
+  m_Clock.Set(Moment(4) + TimeSpan::FromMinutes(10));
+  const ShopData& shop = *island.shops.at(1);
+  EXPECT_EQ(shop.commodityData->CommodityId(), 3);
+  EXPECT_EQ(shop.CommodityPrice().Value(), 400 * 3 * 9);
+  EXPECT_EQ(shop.commodityData->GetUpgradeLeftTime(), TimeSpan::FromHours(4));
+}
+
+TEST_F(Save, ANewPlayerGetsTheStartingRecordAndKeepsItsShopWithoutAMap) {
+  GameEntry::LoadPlayerData();
+  EXPECT_TRUE(m_Log.Contains(Engine::Log::Level::Warning, "use default data"));
+
+  const IslandData& island = Restart();
+  EXPECT_EQ(Json::parse(m_Store.GetString("PlayerData"))["islandList"][0]["shopsList"], Json::array());
+  EXPECT_EQ(island.money.Value(), 800);
+  EXPECT_EQ(island.manager->Level(), 3000);
+  EXPECT_EQ(island.LeaveTime(), TimeSpan());
+  EXPECT_EQ(island.shops.at(0)->commodityData->CommodityId(), 1);
+  EXPECT_FALSE(m_Store.HasKey("PlayerData.damaged"));
+}
+
+TEST_F(Save, APromotionThatEndsWhileAwayIsStillKnown) {
+  const DateTime end = m_Clock.Now() + TimeSpan::FromHours(4);
+  StartWith(FullRecord.dump()).PromotionEndTime = end;
+  GameEntry::SavePlayerData();
+  m_Clock.Advance(TimeSpan::FromHours(9));
+  Restart();
+  EXPECT_EQ(Restart().PromotionEndTime, end);
+}
+
+TEST_F(Save, ARecordThatCannotBeUsedIsKeptAndReported) {
+  const std::string island = "/islandList/0";
+  const std::string shop = island + "/shopsList/1";
+  const Json& firstIsland = FullRecord["islandList"][0];
+  const std::string damaged[] = {"",
+                                 "not JSON",
+                                 "null",
+                                 "[]",
+                                 "{}",
+                                 FullRecord.dump().substr(0, 300),
+                                 std::string(100'000, '['),
+                                 With("/coin/value", "42"),
+                                 With("/coin/value", 1.5),
+                                 With("/coin/value", -1),
+                                 With("/coin/value", 1ll << 32),
+                                 With("/coin/currencyType", 1),
+                                 With("/m_CreateAtTicks", ~0ull),
+                                 With("/islandList", Json::array()),
+                                 With("/islandList", {firstIsland, firstIsland}),
+                                 With(island + "/islandId", 2),
+                                 With(island + "/money/value", nullptr),
+                                 With(island + "/money/value", -0.5),
+                                 With(island + "/m_LeaveTimeTicks", DateTime::MaxTicks + 1),
+                                 With(island + "/manager/level", std::numeric_limits<int>::max()),
+                                 With(island + "/magicStoreKeepers/1/id", 2),
+                                 With(island + "/shopIndexs", {0}),
+                                 With(island + "/shopIndexs", {1, 0}),
+                                 With(shop + "/_shopConfigId", 99),
+                                 With(shop + "/level", 0),
+                                 With(shop + "/PowerStepLevelCount", 0),
+                                 With(shop + "/commodityData/level", 5),
+                                 With(shop + "/commodityData/isUpgrading", 1)};
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text.substr(0, 1000));
+    const Engine::Log::Capture log;
+    EXPECT_EQ(StartWith(text).money.Value(), 800);
+    Restart();
+    EXPECT_EQ(m_Store.GetString("PlayerData.damaged", "missing"), text);
+    EXPECT_EQ(log.Faults().size(), 1u);
+  }
+
+  m_Store.SetInt("PlayerData", 7);
+  GameEntry::LoadPlayerData();
+  EXPECT_EQ(m_Store.GetString("PlayerData.damaged"), "7");
+}
+
+TEST_F(Save, SmallFlawsAreMendedWithoutLosingTheIsland) {
+  EXPECT_EQ(StartWith(With("/islandList/0/manager/level", -3)).manager->Level(), 1);
+  EXPECT_EQ(StartWith(With("/islandList/0/magicStoreKeepers/0/id", 99)).magicStoreKeepers.size(), 1u);
+  EXPECT_FALSE(m_Store.HasKey("PlayerData.damaged"));
+}
+
+TEST_F(Save, AmountsOutOfRangeNeverSpoilTheRecord) {
+  IslandData& before = StartWith(FullRecord.dump());
+  before.money.SetValue(std::numeric_limits<double>::infinity());
+  before.MoneySpent.SetValue(std::nan(""));
+  before.shops.at(0)->money.SetValue(-1e-9);
+  GameEntry::playerData->coin.SetValue(-5);
+
+  const IslandData& after = Restart();
+  EXPECT_EQ(after.Reputation(), 17);
+  EXPECT_EQ(after.money.Value(), std::numeric_limits<double>::max());
+  EXPECT_EQ(after.MoneySpent.Value(), 0);
+}
+
+TEST_F(Save, NothingIsWrittenBeforeLoading) {
+  m_Store.SetString("PlayerData", "the island");
+  m_Store.SetString("PlayerCardData", "the cards");
+  GameEntry::SavePlayerData();
+  GameEntry::Card().Save();
+  EXPECT_EQ(m_Store.GetString("PlayerData"), "the island");
+  EXPECT_EQ(m_Store.GetString("PlayerCardData"), "the cards");
+}
+
+}  // namespace
+}  // namespace Halvora
