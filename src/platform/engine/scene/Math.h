@@ -35,6 +35,16 @@ class Tinted {
   ~Tinted() = default;
 };
 
+/// Anything with a filled share, from 0 to 1, that animations may change.
+class Fillable {
+ public:
+  virtual float Fill() const = 0;
+  virtual void SetFill(float fill) = 0;
+
+ protected:
+  ~Fillable() = default;
+};
+
 /// An upright rectangle; `min` is its lower left corner.
 struct Rect {
   Vec2 min{0}, max{0};

@@ -27,6 +27,7 @@ class SceneBehaviour : public Trackable {
   bool IsRunning() const { return m_Running; }
   /// Disables it now and removes it at the end of the frame.
   void Destroy();
+  bool IsDestroyed() const { return m_Doomed; }
 
   /// Runs at once up to its first wait, and ends when the object is deactivated or destroyed. On an
   /// inactive object it does not run.

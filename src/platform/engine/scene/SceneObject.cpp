@@ -119,7 +119,11 @@ SceneBehaviour& SceneObject::Add(std::unique_ptr<SceneBehaviour> behaviour) {
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
-  m_Position = position - AnchorPoint();
+  SetOffset(position - AnchorPoint());
+}
+
+void SceneObject::SetOffset(Vec3 offset) {
+  m_Position = offset;
   Invalidate();
 }
 

@@ -114,6 +114,9 @@ class SceneObject final : public Trackable {
   // The transform.
   Vec3 LocalPosition() const { return m_Position + AnchorPoint(); }
   void SetLocalPosition(Vec3 position);
+  /// What templates call `at`: the local position, which for a widget counts from its anchor.
+  Vec3 Offset() const { return m_Position; }
+  void SetOffset(Vec3 offset);
   Quat LocalRotation() const { return m_Rotation; }
   void SetLocalRotation(Quat rotation);
   Vec3 LocalScale() const { return m_Scale; }
