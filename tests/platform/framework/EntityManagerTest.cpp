@@ -1,5 +1,6 @@
 #include "platform/framework/entity/EntityManager.h"
 
+#include "platform/engine/tween/Tweens.h"
 #include "platform/framework/FrameworkFixture.h"
 
 namespace Framework {
@@ -60,6 +61,7 @@ TEST_F(EntityManagerTest, APooledObjectComesBackWithFreshLogicAndTheTemplatesSta
   object->SetLocalPosition({9, 9, 9});
   object->Find("hand")->SetActive(false);
   first->CallEvery(0.5f, 0.5f, [] { Trace::Add("stale call"); });
+  Engine::MoveY(*object, 50, 0.5f);
   m_Entities.HideEntity(1);
   EXPECT_FALSE(object->Active());
   Settle();
