@@ -5,19 +5,10 @@
 
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/render/DrawList.h"
-#include "platform/engine/scene/World.h"
+#include "platform/engine/render/Roster.h"
 #include "platform/engine/widgets/TextFields.h"
 
 namespace Engine {
-namespace {
-
-struct RunningTexts {
-  static std::vector<SceneText*>& Current() { return World::Current().Service<RunningTexts>().texts; }
-
-  std::vector<SceneText*> texts;
-};
-
-}  // namespace
 
 void SceneText::Declare(Fields& fields) {
   DeclareText(fields, m_Content, m_Style);
@@ -44,16 +35,17 @@ void SceneText::AddTo(DrawList& list, Quat cameraRotation) {
 }
 
 void SceneText::OnEnable() {
-  RunningTexts::Current().push_back(this);
+  Roster<SceneText>::Current().Join(*this);
 }
 
 void SceneText::OnDisable() {
-  std::erase(RunningTexts::Current(), this);
+  Roster<SceneText>::Current().Leave(*this);
 }
 
 void ListSceneTexts(DrawList& list, Quat cameraRotation, std::uint32_t layers) {
   const Vec3 forward = cameraRotation * Vec3(0, 0, 1);
-  std::vector<SceneText*>& texts = RunningTexts::Current();
+  const auto& running = Roster<SceneText>::Current();
+  std::vector<SceneText*> texts(running.begin(), running.end());
   std::ranges::stable_sort(texts, std::greater(), [&](const SceneText* text) {
     return glm::dot(text->Object().Position(), forward);
   });

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "platform/engine/scene/World.h"
+#include "platform/engine/render/Roster.h"
 #include "platform/engine/widgets/CanvasGroup.h"
 #include "platform/engine/widgets/Clip.h"
 
@@ -28,9 +28,6 @@ class WidgetStack {
  public:
   static WidgetStack& Current() { return World::Current().Service<WidgetStack>(); }
 
-  void Add(const Canvas& canvas) { m_Canvases.push_back(&canvas); }
-  void Remove(const Canvas& canvas) { std::erase(m_Canvases, &canvas); }
-
   /// Bottom first; valid until the next call.
   std::span<const ShownGraphic> Graphics() {
     m_Graphics.clear();
@@ -43,7 +40,7 @@ class WidgetStack {
  private:
   /// Stays out of the branches that hold no canvas, such as the whole 3D scene.
   void FindCanvases(const SceneObject& object) {
-    if (std::ranges::none_of(m_Canvases,
+    if (std::ranges::none_of(Roster<Canvas>::Current(),
                              [&](const Canvas* canvas) { return canvas->Object().IsWithin(object); }))
       return;
     if (const Canvas* canvas = object.Get<Canvas>()) return Collect(object, {canvas->SortingOrder()});
@@ -71,7 +68,6 @@ class WidgetStack {
     for (const auto& child : object.Children()) Collect(*child, surroundings);
   }
 
-  std::vector<const Canvas*> m_Canvases;
   std::vector<ShownGraphic> m_Graphics;
 };
 
@@ -91,11 +87,11 @@ void Canvas::Declare(Fields& fields) {
 
 void Canvas::OnEnable() {
   if (!Object().IsWidget()) Object().Stretch();
-  WidgetStack::Current().Add(*this);
+  Roster<Canvas>::Current().Join(*this);
 }
 
 void Canvas::OnDisable() {
-  WidgetStack::Current().Remove(*this);
+  Roster<Canvas>::Current().Leave(*this);
 }
 
 void ListWidgets(DrawList& list) {
