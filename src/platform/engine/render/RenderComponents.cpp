@@ -4,6 +4,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Model.h"
 #include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/SceneText.h"
 #include "platform/engine/render/Sun.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Add<Camera>("Camera");
   registry.Add<Model>("Model");
   registry.Add<ParticleSystem>("ParticleSystem");
+  registry.Add<SceneText>("SceneText");
   registry.Add<Sun>("Sun");
 }
 

@@ -71,6 +71,12 @@ class WidgetStack {
   std::vector<ShownGraphic> m_Graphics;
 };
 
+bool Covers(const SceneObject& object, Vec2 screenPoint) {
+  const glm::mat2 toScreen(object.Matrix());
+  return glm::determinant(toScreen) != 0 &&
+         object.LocalRect().Contains(glm::inverse(toScreen) * (screenPoint - Vec2(object.Position())));
+}
+
 bool PassesFilters(const SceneObject& object, Vec2 screenPoint) {
   for (const auto& behaviour : object.Behaviours()) {
     const auto* filter = dynamic_cast<const RaycastFilter*>(behaviour.get());
@@ -107,7 +113,7 @@ Graphic* TopGraphicAt(Vec2 screenPoint) {
     if (!graphic->TakesPointer() || (surroundings.clip && !surroundings.clip->Contains(screenPoint)))
       continue;
     const SceneObject& object = graphic->Object();
-    if (object.LocalRect().Contains(object.ToLocal({screenPoint, 0})) && PassesFilters(object, screenPoint)) {
+    if (Covers(object, screenPoint) && PassesFilters(object, screenPoint)) {
       return graphic;
     }
   }
