@@ -1,0 +1,83 @@
+#include "platform/engine/render/Model.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/engine/assets/Assets.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/MeshBatches.h"
+#include "platform/engine/render/RenderFixture.h"
+
+namespace Engine {
+namespace {
+
+class ModelTest : public RenderFixture {
+ protected:
+  const Mesh& Build(const std::string& shapes) {
+    return *Spawn("", "<Model>" + shapes + "</Model>").Get<Model>()->GetMesh();
+  }
+};
+
+/// Comes out right only for a closed surface whose triangles all face outwards.
+float Volume(const Mesh& mesh) {
+  const auto corner = [&](size_t i) { return mesh.Vertices()[mesh.Indices()[i]].position + Vec3(1, 2, 3); };
+  float volume = 0;
+  for (size_t i = 0; i < mesh.Indices().size(); i += 3)
+    volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+  return volume;
+}
+
+TEST_F(ModelTest, EveryShapeIsClosedAndHoldsItsVolume) {
+  constexpr float Pi = 3.14159f;
+  const std::pair<const char*, float> cases[] = {
+      {"<Box size='1 2 3'/>", 6},
+      {"<Box size='2' round='0.2'/>", 7.79f},
+      {"<Box size='1 2 3' scale='-1 1 2' rotate='10 20 30' faceted='true'/>", 12},
+      {"<Cylinder radius='1' height='2' sides='64'/>", 2 * Pi},
+      {"<Cylinder radius='1' height='2' sides='64' arc='90'/>", Pi / 2},
+      {"<Cone radius='1' height='3' sides='64'/>", Pi},
+      {"<Sphere radius='1' sides='64'/>", 4 * Pi / 3},
+      {"<Torus radius='2' tube='0.5' sides='64' arc='180'/>", Pi * Pi / 2},
+      {"<Lathe points='1 0, 1 1, 2 1, 2 0' sides='64'/>", 3 * Pi},
+      {"<Extrusion points='0 0, 0 1, 0 3, 1 3, 1 1, 2 1, 2 3, 3 3, 3 0' height='2'/>", 14},
+      {"<Extrusion points='0 0, 4 0, 4 4, 0 4' smooth='1' round='0.1'/>", 13.96f},
+  };
+  for (const auto& [shape, volume] : cases) EXPECT_NEAR(Volume(Build(shape)), volume, volume / 100) << shape;
+}
+
+TEST_F(ModelTest, GroupsPlaceRepeatAndColourTheirShapes) {
+  const Mesh& mesh = Build(
+      "<Group at='0 10 0' rotate='0 90 0' scale='2' color='#FF0000'><Box repeat='3' step='0 0 2'/></Group>");
+  EXPECT_LT(glm::distance(mesh.LocalBounds().min, Vec3(-1, 9, -1)), 1e-4f);
+  EXPECT_LT(glm::distance(mesh.LocalBounds().max, Vec3(9, 11, 1)), 1e-4f);
+  for (const Mesh::Vertex& vertex : mesh.Vertices())
+    ASSERT_THAT(vertex.color, testing::ElementsAre(255, 0, 0, 255));
+}
+
+TEST_F(ModelTest, BadShapesAreLoadErrorsWithTheirLine) {
+  for (const std::string shape :
+       {"<Blob/>", "<Box radius='1'/>", "<Sphere sides='0'/>", "<Sphere radius='0'/>", "<Cone height='-1'/>",
+        "<Lathe/>", "<Extrusion points='0 0, 1 1'/>"}) {
+    EXPECT_THAT([&] { Build("<Group>\n" + shape + "</Group>"); },
+                testing::ThrowsMessage<AssetError>(testing::StartsWith("text:2")))
+        << shape;
+  }
+}
+
+TEST_F(ModelTest, EqualModelsShareABatchAndUnseenOnesAreLeftOut) {
+  const Camera& camera = *Spawn("at='0 0 -10'", "<Camera layers='Default'/>").Get<Camera>();
+  for (const char* placement : {"at='-1 0 0'", "at='1 0 0'", "at='0 5.4 0'", "at='0 5.6 0'", "at='0 0 -20'",
+                                "active='false'", "layer='UIModel'", "scale='0'"})
+    Spawn(placement, "<Model><Box/></Model>");
+  Spawn("at='0 0 1'", "<Model><Sphere color='#FFFFFF80'/></Model>");
+  Spawn("at='0 0 2'", "<Model tint='#80808080'><Box/></Model>");
+
+  MeshBatches batches;
+  batches.CollectVisible(camera);
+  ASSERT_EQ(batches.Solid().size(), 1u);
+  EXPECT_EQ(batches.Solid()[0].count, 3);
+  ASSERT_EQ(batches.Translucent().size(), 2u);
+  EXPECT_EQ(batches.Translucent()[0].mesh, batches.Solid()[0].mesh) << "the farther one comes first";
+}
+
+}  // namespace
+}  // namespace Engine

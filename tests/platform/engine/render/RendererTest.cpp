@@ -1,0 +1,68 @@
+#include "platform/engine/render/Renderer.h"
+
+#include "platform/engine/host/Window.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/Model.h"
+#include "platform/engine/render/RenderFixture.h"
+#include "platform/engine/widgets/RawImage.h"
+
+namespace Engine {
+namespace {
+
+using Rgb = glm::ivec3;
+
+class RendererTest : public RenderFixture {
+ protected:
+  static constexpr int Width = 108, Height = 192;
+
+  /// Draws a frame and reads it at a screen point.
+  Rgb Shown(Vec2 point) {
+    m_World.RunFrame();
+    m_Renderer.Draw({0, 0, Width, Height});
+    const glm::ivec2 pixel(point / 10.f);
+    const Pixels pixels = m_Renderer.ReadPixels();
+    const auto* rgba = &pixels.rgba.at(4 * ((Height - 1 - pixel.y) * Width + pixel.x));
+    return {rgba[0], rgba[1], rgba[2]};
+  }
+  Rgb ShownAt(Vec3 point) { return Shown(Camera::Main()->WorldToScreen(point)); }
+
+  Window m_Window{"Renderer", PixelSize{Width, Height}, Window::Mode::Offscreen};
+  Renderer m_Renderer;
+};
+
+TEST_F(RendererTest, TheSunKeepsColoursCastsShadowsAndMaterialsBrighten) {
+  Spawn("at='0 20 0' rotate='90 0 0'", "<Camera orthoSize='10'/>");
+  Spawn("rotate='53 90 0'", "<Sun/>");
+  Model& ground = *Spawn("", "<Model><Box size='40 0.1 40' color='#808080'/></Model>").Get<Model>();
+  Spawn("at='-2 4 5' scale='-1 1 1'", "<Model><Box size='2' color='#FF0000'/></Model>");
+
+  const Rgb sunny = ShownAt({1, 0, -5});
+  EXPECT_LT(glm::distance(Vec3(sunny), Vec3(128)), 6);
+  EXPECT_LT(ShownAt({1, 0, 5}).r, sunny.r - 25);
+  EXPECT_GT(ShownAt({-2, 5, 5}).r, 245) << "a mirrored model shows its outside";
+
+  ground.GetMaterial()->color = {0.7f, 0.7f, 0.7f, 1};
+  EXPECT_NEAR(ShownAt({1, 0, -5}).r, sunny.r * 1.4, 3);
+}
+
+TEST_F(RendererTest, ATextureIsDrawnOnlyWhileShownAndIsClearAroundItsModels) {
+  Spawn("", "<Camera background='#0000FF'/>");
+  const Camera& preview = *Spawn("at='1000 0 -10'", "<Camera target='400 400'/>").Get<Camera>();
+  Spawn("at='1000 2.5 0'", "<Model lit='false' tint='#FFFFFF'><Box size='4' color='#FF0000'/></Model>");
+  Spawn("at='1000 -2.5 0'",
+        "<ParticleSystem autoplay='true' burst='1' speed='0' size='3' lifetime='0.2' colors='#00FF00'/>");
+  SceneObject& canvas = Spawn("stretch='0 0 1 1'", "<Canvas/><Object size='400 400'><RawImage/></Object>");
+  canvas.GetBelow<RawImage>()->SetTexture(preview.Target());
+
+  EXPECT_EQ(Shown({540, 1060}), Rgb(255, 0, 0));
+  EXPECT_EQ(Shown({540, 860}), Rgb(0, 255, 0));
+  EXPECT_EQ(Shown({380, 860}), Rgb(0, 0, 255));
+  EXPECT_EQ(m_Renderer.Stats().drawCalls, 3);
+
+  canvas.SetActive(false);
+  EXPECT_EQ(Shown({540, 1060}), Rgb(0, 0, 255));
+  EXPECT_EQ(m_Renderer.Stats().drawCalls, 0);
+}
+
+}  // namespace
+}  // namespace Engine
