@@ -8,6 +8,11 @@
 #include "platform/engine/host/HostError.h"
 #include "platform/engine/host/Sdl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -54,6 +59,15 @@ bool DisplayKeepsUp(SDL_Window* window) {
   return display.refresh_rate >= 59;
 }
 
+/// The leak checker would report what the graphics driver's globals hold, once the driver is unloaded.
+void KeepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+#endif
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -81,6 +95,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size, Mode mod
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (window) context.reset(SDL_GL_CreateContext(window.get()));
   if (!context) throw HostError(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
+  KeepDriverLoaded();
 
   SDL_SetWindowMinimumSize(window.get(), std::min(width, SmallestSize.width),
                            std::min(height, SmallestSize.height));
