@@ -1,5 +1,6 @@
 #include "platform/engine/EngineComponents.h"
 
+#include "platform/engine/input/InputComponents.h"
 #include "platform/engine/render/RenderComponents.h"
 #include "platform/engine/tween/TweenComponents.h"
 #include "platform/engine/widgets/WidgetComponents.h"
@@ -10,6 +11,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterRenderComponents(registry);
   RegisterTweenComponents(registry);
   RegisterWidgetComponents(registry);
+  RegisterInputComponents(registry);
 }
 
 }  // namespace Engine

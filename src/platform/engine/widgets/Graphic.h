@@ -10,6 +10,8 @@ class RaycastFilter {
  public:
   /// Asked only while the behaviour is enabled. False lets the pointer pass.
   virtual bool IsRaycastLocationValid(Vec2 screenPoint) const = 0;
+  /// True makes the graphic on its own object stop only other widgets: a press on it goes to the island.
+  virtual bool LetsIslandThrough() const { return false; }
 
  protected:
   ~RaycastFilter() = default;
