@@ -1,0 +1,174 @@
+#include "replay/Commands.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/assets/Fields.h"
+#include "platform/engine/host/Png.h"
+#include "platform/engine/input/Pointer.h"
+#include "platform/engine/tween/TweenPlayer.h"
+#include "replay/ObjectPath.h"
+
+namespace Halvora::Replay {
+
+using namespace Engine;
+
+namespace {
+
+constexpr double UsualPatienceSeconds = 30;
+
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
+  throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// The words of a line up to its comment, taken from the front.
+class Words {
+ public:
+  explicit Words(std::string_view line) : m_Rest(line) {
+    // A '#' inside a word, as in a colour run, starts no comment.
+    m_Rest = m_Rest.substr(0, line.starts_with('#') ? 0 : line.find(" #"));
+    m_Rest = m_Rest.substr(0, m_Rest.find_last_not_of(Blanks) + 1);
+    Skip(0);
+  }
+
+  bool Empty() const { return m_Rest.empty(); }
+  std::string_view Rest() { return std::exchange(m_Rest, {}); }
+
+  std::string_view Next() {
+    if (Empty()) Fail("an argument is missing");
+    const std::string_view word = m_Rest.substr(0, m_Rest.find_first_of(Blanks));
+    Skip(word.size());
+    return word;
+  }
+
+  template <class T = double>
+  T Number() {
+    T value{};
+    FromText(Next(), value);
+    return value;
+  }
+
+  Vec2 Point() { return Vec2{Number<float>(), Number<float>()}; }
+
+ private:
+  static constexpr std::string_view Blanks = " \t\r";
+
+  void Skip(size_t length) {
+    m_Rest.remove_prefix(std::min(m_Rest.find_first_not_of(Blanks, length), m_Rest.size()));
+  }
+
+  std::string_view m_Rest;
+};
+
+SceneObject& ActiveAt(std::string_view path) {
+  SceneObject* object = FindActive(path);
+  if (!object) Fail("nothing is active at '{}'", path);
+  return *object;
+}
+
+std::string TextAt(std::string_view path) {
+  const auto text = TextOf(ActiveAt(path));
+  if (!text) Fail("'{}' has no text", path);
+  return *text;
+}
+
+Vec2 ReachablePlace(std::string_view path) {
+  SceneObject& object = ActiveAt(path);
+  const auto place = ScreenPlace(object);
+  if (!place || !Rect{Vec2(0), World::Current().ScreenSize()}.Contains(*place))
+    Fail("'{}' is off screen", path);
+  const SceneObject* target = Pointer::Current().TargetAt(*place);
+  if (!target) Fail("a tap on '{}' reaches nothing", path);
+  // A label passes for its button, but a backdrop that merely lies above the object in the tree does not.
+  const bool passesOn = object.IsWithin(*target) && (!target->IsWidget() || target->Get<PointerHandler>());
+  if (!target->IsWithin(object) && !passesOn) Fail("'{}' is covered by '{}'", path, target->Path());
+  return *place;
+}
+
+void WaitUntil(Player& player, Words& words, bool active) {
+  const std::string_view path = words.Next();
+  const double patience = words.Empty() ? UsualPatienceSeconds : words.Number();
+  const double end = World::Current().Time() + patience;
+  while ((FindActive(path) != nullptr) != active) {
+    if (World::Current().Time() >= end)
+      Fail("'{}' is {} active after {} s", path, active ? "not" : "still", patience);
+    player.Wait(0);
+  }
+}
+
+void PrintTree(SceneObject& object, int depth) {
+  if (!object.ActiveInTree()) return;
+  if (object.Parent()) {
+    fmt::print("{:{}}{}", "", 2 * depth++, object.Name());
+    if (const auto place = ScreenPlace(object)) fmt::print(" ({:.0f}, {:.0f})", place->x, place->y);
+    if (const auto text = TextOf(object)) fmt::print(" \"{}\"", *text);
+    for (const std::string& operation : OperationsOf(object)) fmt::print(" :{}", operation);
+    fmt::print("\n");
+  }
+  for (const auto& child : object.Children()) PrintTree(*child, depth);
+}
+
+void PrintStats(Player& player, Words&) {
+  World& world = World::Current();
+  int objects = 0;
+  world.Root().Walk(Among::All, [&](const SceneObject& object) { objects += object.Parent() != nullptr; });
+  const RenderStats drawn = player.Draw().Stats();
+  fmt::print("objects={} tweens={} routines={} draw_calls={} triangles={}\n", objects,
+             TweenPlayer::Current().Count(), world.RoutineCount(), drawn.drawCalls, drawn.triangles);
+}
+
+void Hold(Player& player, Words& words) {
+  const Vec2 place = ReachablePlace(words.Next());
+  player.Hold(place, words.Number());
+}
+
+void Drag(Player& player, Words& words) {
+  const Vec2 from = words.Point();
+  player.Drag(from, words.Point());
+}
+
+void Expect(Player&, Words& words) {
+  const std::string text = TextAt(words.Next());
+  if (text != words.Rest()) Fail("the text is '{}'", text);
+}
+
+void Monkey(Player& player, Words& words) {
+  for (int left = words.Number<int>(); left > 0; --left) player.ActAtRandom();
+}
+
+const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
+    {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},
+    {"until", [](Player& player, Words& words) { WaitUntil(player, words, true); }},
+    {"gone", [](Player& player, Words& words) { WaitUntil(player, words, false); }},
+    {"tap", [](Player& player, Words& words) { player.Tap(ReachablePlace(words.Next())); }},
+    {"hold", Hold},
+    {"touch", [](Player& player, Words& words) { player.Tap(words.Point()); }},
+    {"drag", Drag},
+    {"away", [](Player& player, Words& words) { player.StayAway(words.Number()); }},
+    {"message", [](Player&, Words& words) { World::Current().HostMessage.Emit(words.Rest()); }},
+    {"text", [](Player&, Words& words) { fmt::print("{}\n", TextAt(words.Next())); }},
+    {"expect", Expect},
+    {"tree",
+     [](Player&, Words& words) {
+       PrintTree(words.Empty() ? World::Current().Root() : ActiveAt(words.Next()), 0);
+     }},
+    {"shot", [](Player& player, Words& words) { WritePng(words.Rest(), player.Draw().ReadPixels()); }},
+    {"stats", PrintStats},
+    {"monkey", Monkey},
+};
+
+}  // namespace
+
+void RunCommand(Player& player, std::string_view line) {
+  Words words(line);
+  if (words.Empty()) return;
+  const auto command = Commands.find(words.Next());
+  if (command == Commands.end()) Fail("unknown command");
+  command->second(player, words);
+  if (!words.Empty()) Fail("'{}' is one argument too many", words.Next());
+}
+
+}  // namespace Halvora::Replay

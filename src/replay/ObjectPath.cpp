@@ -1,0 +1,63 @@
+#include "replay/ObjectPath.h"
+
+#include <algorithm>
+
+#include "platform/engine/input/BoxCollider.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/SceneText.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/widgets/Button.h"
+#include "platform/engine/widgets/Text.h"
+
+namespace Halvora::Replay {
+
+using namespace Engine;
+
+namespace {
+
+SceneObject* FindBound(SceneObject& under, std::string_view operation) {
+  for (Button* button : under.AllBelow<Button>(Among::Active)) {
+    if (std::ranges::count(button->ClickBinding().Operations(), operation)) return &button->Object();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SceneObject* FindActive(std::string_view path) {
+  const size_t colon = path.find(':');
+  const std::string_view names = path.substr(0, colon);
+  const size_t slash = names.find('/');
+
+  SceneObject* found = nullptr;
+  World::Current().Root().Walk(Among::Active, [&](SceneObject& first) {
+    if (found || first.Name() != names.substr(0, slash)) return;
+    SceneObject* last = slash == names.npos ? &first : first.Find(names.substr(slash + 1));
+    if (last && last->ActiveInTree())
+      found = colon == path.npos ? last : FindBound(*last, path.substr(colon + 1));
+  });
+  return found;
+}
+
+std::optional<Vec2> ScreenPlace(SceneObject& object) {
+  if (object.IsWidget()) return object.ScreenRect().Center();
+  const Camera* camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  const auto* collider = object.GetBelow<BoxCollider>(Among::Active);
+  return camera->WorldToScreen(collider ? collider->Object().ToWorld(collider->Center()) : object.Position());
+}
+
+std::optional<std::string> TextOf(const SceneObject& object) {
+  std::optional<std::string> content;
+  if (const auto* text = object.Get<Text>()) content = text->Content();
+  if (const auto* text = object.Get<SceneText>()) content = text->Content();
+  if (content) std::ranges::replace(*content, '\n', ' ');
+  return content;
+}
+
+std::vector<std::string> OperationsOf(const SceneObject& object) {
+  const auto* button = object.Get<Button>();
+  return button ? button->ClickBinding().Operations() : std::vector<std::string>();
+}
+
+}  // namespace Halvora::Replay

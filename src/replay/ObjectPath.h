@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene/SceneObject.h"
+
+namespace Halvora::Replay {
+
+/// The active object at "Name/Child", whose first name may lie anywhere in the tree, or the first active
+/// button under it that is bound to the operation in "Name/Child:Operation". Null if there is none.
+Engine::SceneObject* FindActive(std::string_view path);
+
+/// Where a finger would touch the object; none if it is in the 3D scene and no camera shows that.
+std::optional<Engine::Vec2> ScreenPlace(Engine::SceneObject& object);
+
+/// The object's text with its line breaks as blanks; none if it shows no text.
+std::optional<std::string> TextOf(const Engine::SceneObject& object);
+
+/// The operations that a tap on the object calls.
+std::vector<std::string> OperationsOf(const Engine::SceneObject& object);
+
+}  // namespace Halvora::Replay

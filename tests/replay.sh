@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# replay.sh PROGRAM SCRIPT: plays a script on an empty save folder, and fails if anything reaches the terminal.
+# A script in a folder of tests/replays/ plays the fixture of that name in place of the game.
+set -euo pipefail
+
+fixture=$(dirname "$0")/fixtures/$(basename "$(dirname "$2")")
+options=(--clock 2027-01-04T09:00:00)
+[[ ! -d $fixture ]] || options+=(--assets "$fixture")
+save=$(mktemp -d)
+trap 'cat "$save/terminal" >&2; rm -rf "$save"' EXIT
+
+"$1" --save-dir "$save" "${options[@]}" "$2" 2>"$save/terminal"
+[[ ! -s $save/terminal ]]
