@@ -6,6 +6,7 @@
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
+#include "ui/main/loading/UI_Loading.h"
 
 namespace Halvora {
 
@@ -15,6 +16,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<NotificationComponent>("NotificationComponent");
   registry.Add<CardComponent>("CardComponent");
   registry.Add<MagicStoreKeeperCompoment>("MagicStoreKeeperCompoment");
+  registry.Add<UI_Loading>("UI_Loading");
 }
 
 }  // namespace Halvora

@@ -7,8 +7,10 @@
 #include "foundation/tables/LocalizationExtension.h"
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/core/FrameworkLog.h"
+#include "platform/framework/form/FormManager.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
+#include "ui/main/loading/UI_Loading.h"
 
 namespace Halvora {
 namespace {
@@ -36,6 +38,7 @@ void ProcedurePreload::Await(auto handler) {
 void ProcedurePreload::OnEnter() {
   WatchLoads();
   PreloadResources();
+  OpenLoadingForm();
 }
 
 void ProcedurePreload::OnUpdate(float, float) {
@@ -44,7 +47,8 @@ void ProcedurePreload::OnUpdate(float, float) {
     m_ComponentsLoaded = true;
     LoadGameComponents();
   }
-  if (CurrentStateTime() >= Constant::GameConfig::LoadingTime) ChangeState<ProcedurePlay>();
+  if (LoadingFinished() && CurrentStateTime() >= Constant::GameConfig::LoadingTime)
+    ChangeState<ProcedurePlay>();
 }
 
 void ProcedurePreload::OnLeave(bool) {
@@ -77,6 +81,18 @@ void ProcedurePreload::PreloadResources() {
   }
   m_Pending.insert(DictionaryKey(DictionaryName));
   LocalizationExtension::LoadDictionary(GameEntry::Localization(), DictionaryName, LoadType::Text, this);
+}
+
+void ProcedurePreload::OpenLoadingForm() {
+  m_Connections.push_back(
+      GameEntry::Event().Subscribe<OpenUIFormSuccessEventArgs>([this](const auto& opened) {
+        if (auto* loading = dynamic_cast<UI_Loading*>(opened.Form.Get())) m_UiLoading = loading;
+      }));
+  GameEntry::UI().OpenUIForm(UI_Loading::AssetPath, "DefaultGroup", UI_Loading::UICardDto{});
+}
+
+bool ProcedurePreload::LoadingFinished() const {
+  return m_UiLoading && m_UiLoading->Finished();
 }
 
 void ProcedurePreload::LoadGameComponents() {

@@ -7,6 +7,8 @@
 
 #include "platform/framework/state/Procedure.h"
 
+class UI_Loading;
+
 namespace Halvora {
 
 /// Loads the tables, the dictionary and the player's records behind the loading form. If a load fails, the
@@ -26,10 +28,13 @@ class ProcedurePreload final : public Framework::Procedure {
   void Await(auto handler);
   void WatchLoads();
   void PreloadResources();
+  void OpenLoadingForm();
+  bool LoadingFinished() const;
   static void LoadGameComponents();
 
   /// The loads that have not succeeded yet.
   std::set<std::string> m_Pending;
+  Engine::Handle<UI_Loading> m_UiLoading;
   bool m_ComponentsLoaded = false;
   std::vector<Engine::Connection> m_Connections;
 };
