@@ -34,9 +34,11 @@ void DrawList::Add(const QuadMesh& mesh, const Mat4& toWorld, Color tint, const 
     if (!state.clip || !IsOutside(item.positions, *state.clip)) Append(item, state);
   };
 
-  const Color fade{1, 1, 1, tint.a};
+  const Color fade{.a = tint.a};
   for (const Quad& quad : mesh.quads) {
-    if (quad.outline) add(quad, quad.outline, mesh.outlineColor * Color{1, 1, 1, tint.a * quad.tint.a});
+    // An outline fades faster than its letter, or it would show through and turn the letter grey.
+    const float alpha = tint.a * quad.tint.a;
+    if (quad.outline) add(quad, quad.outline, mesh.outlineColor * Color{.a = alpha * alpha});
   }
   for (const Quad& quad : mesh.quads) add(quad, quad.face, quad.tint * (quad.keepsHue ? fade : tint));
 }

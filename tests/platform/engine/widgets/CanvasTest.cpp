@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/engine/assets/SpriteAtlas.h"
 #include "platform/engine/render/RenderTexture.h"
 #include "platform/engine/widgets/CanvasFixture.h"
 #include "platform/engine/widgets/CanvasGroup.h"
@@ -74,7 +79,8 @@ TEST_F(CanvasTest, GroupsFadeOutlinesAndColourRunsButTintsLeaveTheirHue) {
     </Object></Object>)");
   std::vector<Color> tints;
   for (const DrawList::Item& item : Listed().Items()) tints.push_back(item.tint);
-  EXPECT_EQ(tints, (std::vector<Color>{{0, 0, 1, 0.25f}, {0, 0, 1, 0.25f}, {1, 0, 0, 0.25f}, {0, 1, 0, 0.25f}}));
+  EXPECT_EQ(tints,
+            (std::vector<Color>{{0, 0, 1, 0.0625f}, {0, 0, 1, 0.0625f}, {1, 0, 0, 0.25f}, {0, 1, 0, 0.25f}}));
 }
 
 TEST_F(CanvasTest, AMeshIsBuiltAgainOnlyAfterAChange) {
@@ -101,14 +107,16 @@ TEST_F(CanvasTest, AMeshIsBuiltAgainOnlyAfterAChange) {
 
 TEST_F(CanvasTest, FillsCoverTheirShareOfASlicedImage) {
   using enum Image::Fill;
-  Image& image = *Show(R"(<Object size="400 200"><Image sprite="Test.spriteatlas:panel"/></Object>)").GetBelow<Image>();
+  Image& image =
+      *Show(R"(<Object size="400 200"><Image sprite="Test.spriteatlas:panel"/></Object>)").GetBelow<Image>();
   const struct {
     Image::Fill fill;
     float amount;
     Rect bounds;
-  } cases[] = {{Rightward, 0.0625f, {{-200, -100}, {-175, 100}}}, {Leftward, 0.75f, {{-100, -100}, {200, 100}}},
-               {Upward, 0.5f, {{-200, -100}, {200, 0}}},          {Downward, 0.25f, {{-200, 50}, {200, 100}}},
-               {Clockwise, 0.125f, {{0, 0}, {200, 100}}},         {Anticlockwise, 0.5f, {{-200, -100}, {0, 100}}}};
+  } cases[] = {
+      {Rightward, 0.0625f, {{-200, -100}, {-175, 100}}}, {Leftward, 0.75f, {{-100, -100}, {200, 100}}},
+      {Upward, 0.5f, {{-200, -100}, {200, 0}}},          {Downward, 0.25f, {{-200, 50}, {200, 100}}},
+      {Clockwise, 0.125f, {{0, 0}, {200, 100}}},         {Anticlockwise, 0.5f, {{-200, -100}, {0, 100}}}};
   for (const auto& [fill, amount, bounds] : cases) {
     SCOPED_TRACE(static_cast<int>(fill));
     image.SetFill(fill);
@@ -133,12 +141,36 @@ TEST_F(CanvasTest, UnknownSpritesAndKeysAreLoadErrorsWithTheirLine) {
   };
   EXPECT_EQ(Show("<Text key='Hello'/>").Get<Text>()->Content(), "Good day");
 
-  for (const auto& [component, culprit] : {std::pair{"\n<Text key='Helo'/>", "'Helo'"},
-                                           {"\n<Image sprite='Test.spriteatlas:dsic'/>", "'dsic'"},
-                                           {"\n<Image sprite='Lost.spriteatlas:disc'/>", "Lost.spriteatlas"}}) {
+  for (const auto& [component, culprit] :
+       {std::pair{"\n<Text key='Helo'/>", "'Helo'"},
+        {"\n<Image sprite='Test.spriteatlas:dsic'/>", "'dsic'"},
+        {"\n<Image sprite='Lost.spriteatlas:disc'/>", "Lost.spriteatlas"}}) {
     EXPECT_THAT([&] { Show(component); },
                 testing::ThrowsMessage<AssetError>(AllOf(StartsWith("Form.prefab:2:"), HasSubstr(culprit))));
   }
+}
+
+TEST_F(CanvasTest, AFaultyAtlasNamesItsOwnLine) {
+  const std::filesystem::path folder = testing::TempDir() + "halvora-atlas-" + std::to_string(getpid());
+  std::filesystem::create_directories(folder / "more");
+  Assets::Current().SetFolder(folder);
+  std::ofstream(folder / "a.svg") << "<svg width='8' height='8'/>";
+  std::ofstream(folder / "more/a.svg") << "<svg width='9' height='9'/>";
+  std::ofstream(folder / "sizeless.svg") << "<svg/>";
+  std::ofstream(folder / "torn.svg") << "<svg>\n<g></svg>";
+
+  for (const auto& [entry, reason] : {std::pair{"<Folder path='lost'/>", "lost"},
+                                      {"<Sprite path='lost.svg'/>", "lost.svg"},
+                                      {"<Sprite path='torn.svg'/>", "torn.svg:2"},
+                                      {"<Sprite path='sizeless.svg'/>", "units a side"},
+                                      {"<Sprite path='a.svg' border='5'/>", "border"},
+                                      {"<Sprite path='a.svg'/><Folder path='more'/>", "another sprite"}}) {
+    std::ofstream(folder / "Bad.spriteatlas") << "<SpriteAtlas>\n" << entry << "</SpriteAtlas>";
+    EXPECT_THAT(
+        [] { SpriteAtlas::Load("Bad.spriteatlas"); },
+        testing::ThrowsMessage<AssetError>(AllOf(StartsWith("Bad.spriteatlas:2:"), HasSubstr(reason))));
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
