@@ -28,7 +28,7 @@ void Button::ShowState() {
   if (std::exchange(m_LooksInteractable, m_Interactable) == m_Interactable) return;
   Image* image = m_Image ? m_Image.Get() : Object().Get<Image>();
   if (!image) return;
-  if (m_SpareLook.Picture) image->SetSprite(std::exchange(m_SpareLook.Picture, image->GetSprite()));
+  if (m_SpareLook.Picture) image->SetSprite(std::exchange(*m_SpareLook.Picture, image->GetSprite()));
   if (m_SpareLook.Tint) image->SetTint(std::exchange(*m_SpareLook.Tint, image->Tint()));
 }
 

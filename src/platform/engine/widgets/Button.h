@@ -26,7 +26,7 @@ class Button : public PointerHandler {
  private:
   /// What is set here replaces the image's own.
   struct Look {
-    const Sprite* Picture = nullptr;
+    std::optional<const Sprite*> Picture;
     std::optional<Color> Tint;
   };
 

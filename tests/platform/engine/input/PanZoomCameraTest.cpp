@@ -1,0 +1,155 @@
+#include "platform/engine/input/PanZoomCamera.h"
+
+#include "PointerFixture.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/widgets/Graphic.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Stops the widgets below it, except in the upper half of the screen.
+class HalfMask : public SceneBehaviour, public RaycastFilter {
+  bool IsRaycastLocationValid(Vec2 point) const override { return point.y < 1000; }
+  bool LetsIslandThrough() const override { return true; }
+};
+
+class PanZoomCameraTest : public PointerFixture {
+ protected:
+  PanZoomCameraTest() {
+    Templates::Current().InstantiateText(R"xml(
+      <Object name="Island">
+        <Object name="Rig" at="0 50 -50">
+          <PanZoomCamera boundsMin="-40 -40" boundsMax="40 40" minSize="10" maxSize="40"/>
+          <Object name="Eye" rotate="45 0 0"><Camera/></Object>
+        </Object>
+        <Object name="Lawn"><BoxCollider size="10 0.1 10"/></Object>
+        <Object name="Shop"><BoxCollider size="2 2 2"/></Object>
+      </Object>)xml",
+                                         world.Root());
+    Eye().SetOrthoSize(30);
+    m_Picking = Control().Picked.Connect([this](const RayHit& hit) { picks.push_back(hit.Object->Name()); });
+    world.RunFrame();
+  }
+
+  PanZoomCamera& Control() { return *Named("Rig").Get<PanZoomCamera>(); }
+  Camera& Eye() { return *Named("Eye").Get<Camera>(); }
+  Vec2 OnScreen(Vec3 point) { return Vec2(Eye().WorldToScreen(point)); }
+
+  void Pinch(float fromSpan, float toSpan) {
+    pointer.Press(1, Middle);
+    pointer.Press(2, Middle + Vec2(fromSpan, 0));
+    pointer.Release(2, Middle + Vec2(toSpan, 0));
+    pointer.Release(1, Middle);
+  }
+
+  std::vector<std::string> picks;
+
+ private:
+  Connection m_Picking;
+};
+
+TEST_F(PanZoomCameraTest, ATapPicksTheNearestRunningCollider) {
+  EXPECT_EQ(pointer.TargetAt(Middle), &Named("Shop"));
+  pointer.Press(0, Middle);
+  pointer.Release(0, Middle + 5.0f);
+  Tap({5, 5});
+  Named("Shop").Get<BoxCollider>()->SetEnabled(false);
+  Tap(Middle);
+  EXPECT_THAT(picks, ElementsAre("Shop", "Lawn"));
+  EXPECT_EQ(Named("Rig").Position(), Vec3(0, 50, -50));
+}
+
+TEST_F(PanZoomCameraTest, CollidersFollowTheirObjectsTransform) {
+  SceneObject& shop = Named("Shop");
+  shop.SetLocalPosition({100, 0, 0});
+  shop.SetLocalScale({5, 1, 1});
+  shop.SetLocalRotation(Euler({0, 90, 0}));
+  EXPECT_NEAR(CastRay({{100, 0, -20}, {0, 0, 1}}).value().Point.z, -5, 1e-3);
+  EXPECT_FALSE(CastRay({{102, 0, -20}, {0, 0, 1}}));
+  EXPECT_FALSE(CastRay({{100, 0, -20}, {0, 0, -1}}));
+  shop.SetLocalScale(Vec3(0));
+  EXPECT_FALSE(CastRay({{100, 0, -20}, {0, 0, 1}}));
+}
+
+TEST_F(PanZoomCameraTest, ADragKeepsTheGroundUnderTheFingerAndPicksNothing) {
+  Drag(Middle, {700, 600});
+  EXPECT_THAT(OnScreen({0, 0, 0}), IsAt(700, 600));
+  EXPECT_FLOAT_EQ(Named("Rig").Position().y, 50);
+  EXPECT_THAT(picks, IsEmpty());
+}
+
+TEST_F(PanZoomCameraTest, AThrowGlidesUntilAFingerOrTheBoundsStopIt) {
+  Throw(Middle, {440, 960});
+  const float released = Named("Rig").Position().x;
+  world.RunFor(0.1f);
+  const float caught = Named("Rig").Position().x;
+  EXPECT_GT(caught, released + 1);
+  Tap({5, 5});
+  world.RunFor(1);
+  EXPECT_EQ(Named("Rig").Position().x, caught);
+
+  Throw({1000, 960}, {50, 960});
+  world.RunFor(3);
+  EXPECT_NEAR(Named("Rig").Position().x, 40, 1e-3);
+}
+
+TEST_F(PanZoomCameraTest, ARigOutsideItsBoundsComesBackWithoutAJump) {
+  Named("Rig").SetPosition({60, 50, -50});
+  Drag(Middle, {572, 960});
+  EXPECT_NEAR(Named("Rig").Position().x, 59, 1e-3);
+}
+
+TEST_F(PanZoomCameraTest, PinchAndWheelZoomRoundThePointerWithinTheLimits) {
+  Pinch(200, 400);
+  EXPECT_FLOAT_EQ(Eye().OrthoSize(), 15);
+  EXPECT_THAT(OnScreen({0, 0, 0}), IsAt(540, 960));
+  EXPECT_THAT(picks, IsEmpty());
+
+  const Vec2 cursor = OnScreen({4, 0, 6});
+  pointer.Wheel(cursor, 1000);
+  EXPECT_EQ(Eye().OrthoSize(), 10);
+  pointer.Wheel(cursor, -1000);
+  EXPECT_EQ(Eye().OrthoSize(), 40);
+  EXPECT_THAT(OnScreen({4, 0, 6}), IsAt(cursor.x, cursor.y));
+}
+
+TEST_F(PanZoomCameraTest, SwitchedOffItStandsStillButPicks) {
+  Throw(Middle, {500, 960});
+  Control().SetEnabled(false);
+  const Vec3 place = Named("Rig").Position();
+  Drag(Middle, {600, 960});
+  Pinch(200, 400);
+  pointer.Wheel(Middle, 1);
+  Tap(OnScreen({0, 0, 0}));
+  Control().SetEnabled(true);
+  world.RunFor(1);
+  EXPECT_EQ(Named("Rig").Position(), place);
+  EXPECT_EQ(Eye().OrthoSize(), 30);
+  EXPECT_THAT(picks, ElementsAre("Shop"));
+}
+
+TEST_F(PanZoomCameraTest, WidgetsShieldTheIslandButAMaskShieldsOnlyWidgets) {
+  pointer.Press(0, Middle);
+  Show(R"xml(<Object size="400 400"><Image/><Button click="Diary.Note(click)"/></Object>
+             <Object name="Mask" stretch="0 0 1 1" active="false"><Image/></Object>)xml");
+  pointer.Release(0, Middle);
+  Tap(Middle);
+  pointer.Wheel(Middle, 1);
+  EXPECT_EQ(Notes(), "click");
+  EXPECT_EQ(Eye().OrthoSize(), 30);
+  EXPECT_THAT(picks, IsEmpty());
+
+  Named("Mask").Add<HalfMask>();
+  Named("Mask").SetActive(true);
+  Tap(Middle);
+  EXPECT_EQ(Notes(), "");
+  Tap({540, 1050});
+  EXPECT_EQ(Notes(), "click");
+  EXPECT_THAT(picks, ElementsAre("Shop"));
+}
+
+}  // namespace
+}  // namespace Engine
