@@ -9,7 +9,7 @@
 namespace Halvora::TweenExtension {
 
 /// Hands `setter` the values from `start` to `end`, for no longer than `owner` lives.
-inline Engine::Tween To(Engine::Trackable& owner, std::function<void(float)> setter, float start, float end,
+inline Engine::Tween To(Engine::TweenOwner owner, std::function<void(float)> setter, float start, float end,
                         float duration) {
   return Engine::Animate(owner, duration, [=, setter = std::move(setter)](float progress) {
     setter(std::lerp(start, end, progress));

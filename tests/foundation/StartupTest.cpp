@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "GameFixture.h"
+#include "foundation/records/PlayerData.h"
+#include "foundation/startup/HostMessageReceiver.h"
+#include "foundation/startup/ProcedureLaunch.h"
+#include "foundation/startup/ProcedurePlay.h"
+#include "platform/engine/assets/Assets.h"
+
+namespace Halvora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Startup = LaunchFixture;
+
+TEST_F(Startup, RunsLaunchPreloadAndPlay) {
+  m_World.RunFrame();
+  EXPECT_TRUE(GameEntry::Procedure().IsIn<ProcedureLaunch>());
+
+  m_World.RunFor(4.9f);
+  EXPECT_TRUE(GameEntry::Procedure().IsIn<ProcedurePreload>());
+  EXPECT_TRUE(GameEntry::playerData);
+  EXPECT_TRUE(m_World.Root().Search("EntryCamera"));
+
+  m_World.RunFor(0.4f);
+  EXPECT_TRUE(GameEntry::Procedure().IsIn<ProcedurePlay>());
+  EXPECT_TRUE(m_World.Root().Search("GameScene"));
+  EXPECT_FALSE(m_World.Root().Search("EntryCamera"));
+  EXPECT_THAT(m_Log.Faults(), ElementsAre());
+}
+
+TEST_F(Startup, PauseAndQuitSaveOnlyOnceTheRecordIsLoaded) {
+  m_Preferences.SetString("PlayerData", "untouched");
+  m_World.RunFrame();
+  m_World.SetPaused(true);
+  m_World.SetPaused(false);
+  m_World.Quit();
+  EXPECT_EQ(m_Preferences.GetString("PlayerData"), "untouched");
+
+  m_Preferences.DeleteAll();
+  m_World.RunFor(1);
+  m_World.SetPaused(true);
+  EXPECT_TRUE(m_Preferences.HasKey("PlayerData"));
+
+  m_Preferences.DeleteAll();
+  m_World.Quit();
+  EXPECT_TRUE(m_Preferences.HasKey("PlayerData"));
+}
+
+TEST_F(Startup, AFaultyTableIsReportedWithItsRowAndTheGameWaits) {
+  namespace fs = std::filesystem;
+  auto& assets = Engine::Assets::Current();
+  const fs::path folder = fs::path(testing::TempDir()) / fmt::format("halvora-assets-{}", getpid());
+  fs::copy(assets.Path("Assets/"), folder, fs::copy_options::recursive);
+  assets.SetFolder(folder);
+  std::ofstream(assets.Path("GameMain/GameDataTables/Audio.csv"), std::ios::app) << "bell,ten,bell.wav\n";
+
+  m_World.RunFor(10);
+  fs::remove_all(folder);
+
+  EXPECT_TRUE(GameEntry::Procedure().IsIn<ProcedurePreload>());
+  EXPECT_FALSE(GameEntry::playerData);
+  EXPECT_THAT(m_Log.Faults(), ElementsAre(HasSubstr("bell,ten,bell.wav")));
+  EXPECT_TRUE(m_Log.Contains("Can not load data table 'Audio'"));
+  EXPECT_TRUE(m_Log.Contains("Load data table 'Purchaser' OK."));
+}
+
+TEST_F(Startup, HostMessagesAreSplitAtTheFirstColon) {
+  auto& receiver = Framework::FrameworkComponent::Get<HostMessageReceiver>();
+  std::vector<std::string> heard;
+  const auto videos =
+      receiver.onVideoResult.Connect([&](std::string_view result) { heard.emplace_back(result); });
+  const auto permission = receiver.onPermission.Connect([&] { heard.emplace_back("permitted"); });
+
+  for (const char* message : {"ad:error", "ad", "ad:a:b", "advert:x", "", "permission:any"})
+    m_World.HostMessage.Emit(message);
+  EXPECT_THAT(heard, ElementsAre("error", "", "a:b", "permitted"));
+}
+
+}  // namespace
+}  // namespace Halvora
