@@ -38,8 +38,8 @@ class Tinted {
 /// Anything with a filled share, from 0 to 1, that animations may change.
 class Fillable {
  public:
-  virtual float Fill() const = 0;
-  virtual void SetFill(float fill) = 0;
+  virtual float FillAmount() const = 0;
+  virtual void SetFillAmount(float amount) = 0;
 
  protected:
   ~Fillable() = default;

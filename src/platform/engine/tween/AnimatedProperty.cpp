@@ -67,7 +67,7 @@ Vec4 AnimatedProperty::Read() const {
     case Kind::Alpha:
       return Vec4(m_Tinted->Tint().a);
     default:
-      return Vec4(m_Fillable->Fill());
+      return Vec4(m_Fillable->FillAmount());
   }
 }
 
@@ -87,7 +87,7 @@ void AnimatedProperty::Write(Vec4 value) const {
       return m_Tinted->SetTint({color.r, color.g, color.b, value.x});
     }
     case Kind::Fill:
-      return m_Fillable->SetFill(value.x);
+      return m_Fillable->SetFillAmount(value.x);
   }
 }
 

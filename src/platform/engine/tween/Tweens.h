@@ -55,11 +55,11 @@ struct PathOptions {
 /// From where the object is through `points`; with a linear ease, at an even speed.
 Tween MoveAlong(TweenOwner target, std::vector<Vec3> points, float seconds, PathOptions options = {});
 
-// These take any behaviour with `Color` and `SetColor`, or `Fill` and `SetFill`.
+// These take any behaviour that is `Tinted`, or `Fillable`.
 template <class Target>
 Tween ColorTo(Target& target, Color color, float seconds) {
   return TweenTo(
-      target, [&target] { return target.Color(); }, [&target](Color now) { target.SetColor(now); }, color,
+      target, [&target] { return target.Tint(); }, [&target](Color now) { target.SetTint(now); }, color,
       seconds);
 }
 
@@ -67,19 +67,19 @@ Tween ColorTo(Target& target, Color color, float seconds) {
 template <class Target>
 Tween FadeTo(Target& target, float alpha, float seconds) {
   const auto set = [&target](float now) {
-    Color color = target.Color();
+    Color color = target.Tint();
     color.a = now;
-    target.SetColor(color);
+    target.SetTint(color);
   };
   return TweenTo(
-      target, [&target] { return target.Color().a; }, set, alpha, seconds);
+      target, [&target] { return target.Tint().a; }, set, alpha, seconds);
 }
 
 template <class Target>
 Tween FillTo(Target& target, float fill, float seconds) {
   return TweenTo(
-      target, [&target] { return target.Fill(); }, [&target](float now) { target.SetFill(now); }, fill,
-      seconds);
+      target, [&target] { return target.FillAmount(); }, [&target](float now) { target.SetFillAmount(now); },
+      fill, seconds);
 }
 
 }  // namespace Engine

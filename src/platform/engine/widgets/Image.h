@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// Shows a sprite, or plain colour without one. A sprite with a border is stretched as nine slices.
-class Image : public Graphic {
+class Image : public Graphic, public Fillable {
  public:
   /// The way in which the shown part grows with the fill amount. The last two start at twelve o'clock.
   enum class Fill { Rightward, Leftward, Upward, Downward, Clockwise, Anticlockwise };
@@ -17,8 +17,10 @@ class Image : public Graphic {
   void SetSprite(const Sprite* sprite) { Change(m_Sprite, sprite); }
 
   /// From 0, nothing, to 1, the whole image.
-  float FillAmount() const { return m_FillAmount; }
-  void SetFillAmount(float amount) { Change(m_FillAmount, amount > 0 ? glm::min(amount, 1.0f) : 0.0f); }
+  float FillAmount() const override { return m_FillAmount; }
+  void SetFillAmount(float amount) override {
+    Change(m_FillAmount, amount > 0 ? glm::min(amount, 1.0f) : 0.0f);
+  }
   void SetFill(Fill fill) { Change(m_Fill, fill); }
 
   /// Gives the object the sprite's natural size.
