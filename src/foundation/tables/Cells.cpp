@@ -42,9 +42,15 @@ const std::string& Cells::Text(std::size_t cell) const {
   return m_Cells[cell];
 }
 
-int Cells::Int(std::size_t cell) const { return Read(cell, Util::ParseNumber<int>); }
-float Cells::Float(std::size_t cell) const { return Read(cell, Util::ParseNumber<float>); }
-double Cells::Double(std::size_t cell) const { return Read(cell, Util::ParseNumber<double>); }
+int Cells::Int(std::size_t cell) const {
+  return Read(cell, Util::ParseNumber<int>);
+}
+float Cells::Float(std::size_t cell) const {
+  return Read(cell, Util::ParseNumber<float>);
+}
+double Cells::Double(std::size_t cell) const {
+  return Read(cell, Util::ParseNumber<double>);
+}
 
 bool Cells::Bool(std::size_t cell) const {
   return Read(cell, [](std::string word) {
@@ -54,15 +60,23 @@ bool Cells::Bool(std::size_t cell) const {
   });
 }
 
-int Cells::OptionalInt(std::size_t cell) const { return Text(cell).empty() ? 0 : Int(cell); }
-int Cells::IntOrZero(std::size_t cell) const { return Util::TryParseNumber<int>(Text(cell)).value_or(0); }
+int Cells::OptionalInt(std::size_t cell) const {
+  return Text(cell).empty() ? 0 : Int(cell);
+}
+int Cells::IntOrZero(std::size_t cell) const {
+  return Util::TryParseNumber<int>(Text(cell)).value_or(0);
+}
 
 std::vector<std::string> Cells::TextList(std::size_t cell) const {
   const auto entries = Util::Split(Text(cell), DataSplitSeparators);
   return {entries.begin(), entries.end()};
 }
 
-std::vector<int> Cells::IntList(std::size_t cell) const { return Read(cell, ParseIntArray); }
-Engine::Vec3 Cells::Vector3(std::size_t cell) const { return Read(cell, ParseVector3); }
+std::vector<int> Cells::IntList(std::size_t cell) const {
+  return Read(cell, ParseIntArray);
+}
+Engine::Vec3 Cells::Vector3(std::size_t cell) const {
+  return Read(cell, ParseVector3);
+}
 
 }  // namespace Halvora

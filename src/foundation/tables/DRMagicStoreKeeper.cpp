@@ -18,5 +18,6 @@ void DRMagicStoreKeeper::Read(const Halvora::Cells& cells) {
 }
 
 const DRMagicStoreKeeper* DRMagicStoreKeeper::GetByShopIndex(int index) {
-  return Halvora::Table<DRMagicStoreKeeper>().GetDataRow([index](const DRMagicStoreKeeper& row) { return row.ShopIndex() == index; });
+  return Halvora::Table<DRMagicStoreKeeper>().GetDataRow(
+      [index](const DRMagicStoreKeeper& row) { return row.ShopIndex() == index; });
 }

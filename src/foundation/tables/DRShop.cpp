@@ -20,7 +20,9 @@ void DRShop::Read(const Halvora::Cells& cells) {
   m_SpriteIds = cells.TextList(12);
 }
 
-Halvora::Cells DRShop::Split(std::string_view line) const { return Halvora::Cells::Quoted(line); }
+Halvora::Cells DRShop::Split(std::string_view line) const {
+  return Halvora::Cells::Quoted(line);
+}
 
 int DRShop::GetLevelStyle(int level) const {
   int style = static_cast<int>(m_StyleLevels.size());

@@ -10,6 +10,8 @@ void TableRow::ParseDataRow(std::string_view line) {
   Read(cells);
 }
 
-Cells TableRow::Split(std::string_view line) const { return Cells(line); }
+Cells TableRow::Split(std::string_view line) const {
+  return Cells(line);
+}
 
 }  // namespace Halvora

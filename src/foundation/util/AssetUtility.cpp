@@ -26,7 +26,8 @@ std::string GetDataTableAsset(std::string_view name, LoadType loadType) {
 
 std::string GetDictionaryAsset(std::string_view name, LoadType loadType) {
   const bool chinese = Framework::IsChinese(GameEntry::Localization().Language());
-  return fmt::format("Assets/GameMain/Localization/{0}/Dictionaries/{1}.{2}", chinese ? "Chinese" : "English", name, Extension(loadType, "xml"));
+  return fmt::format("Assets/GameMain/Localization/{0}/Dictionaries/{1}.{2}", chinese ? "Chinese" : "English",
+                     name, Extension(loadType, "xml"));
 }
 
 std::string GetFontAsset(std::string_view name) {

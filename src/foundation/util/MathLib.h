@@ -12,7 +12,9 @@ class Fibonacci {
 /// The growth curves of the magic store keepers.
 namespace MathLib {
 
-inline int fib(int n) { return Fibonacci::Calc(n); }
+inline int fib(int n) {
+  return Fibonacci::Calc(n);
+}
 
 /// Member `n` of x(1) = baseVal, x(2) = baseVal + addVal, x(k) = x(k-1) + x(k-2) + addVal. It stays at the
 /// largest `float` instead of becoming infinite.

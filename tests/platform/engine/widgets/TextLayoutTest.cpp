@@ -86,7 +86,8 @@ TEST(TextLayout, AlignmentSharesOutTheSpareRoom) {
 TEST(TextLayout, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
   const TextStyle fitted{.bestFit = true, .minSize = 20, .maxSize = 60};
   for (const auto& [width, size] : {std::pair{WidthOf("Upgrade"), 40}, {2000.0f, 60}, {10.0f, 20}}) {
-    EXPECT_EQ(Lay("Upgrade", fitted, {width, 500})[0].face, Lay("U", {.size = size}, Vec2(500))[0].face) << size;
+    EXPECT_EQ(Lay("Upgrade", fitted, {width, 500})[0].face, Lay("U", {.size = size}, Vec2(500))[0].face)
+        << size;
   }
 }
 

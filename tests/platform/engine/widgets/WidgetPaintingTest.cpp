@@ -27,7 +27,8 @@ class WidgetPainting : public CanvasFixture {
 };
 
 TEST_F(WidgetPainting, AnEnlargedSpriteIsUprightSharpAndClipped) {
-  Show(R"(<Object size="400 900"><Clip/><Object size="800"><Image sprite="Test.spriteatlas:disc"/></Object></Object>)");
+  Show(
+      R"(<Object size="400 900"><Clip/><Object size="800"><Image sprite="Test.spriteatlas:disc"/></Object></Object>)");
   Paint();
   EXPECT_EQ(ColorAt(0, 4), Red);
   EXPECT_EQ(ColorAt(0, -4), Blue);
@@ -55,8 +56,7 @@ TEST_F(WidgetPainting, PicturesSurviveTheSheetFillingUp) {
   for (const char* size : {"2400", "1700", "1200", "850", "600"}) {
     discs += std::string("<Object size='") + size + "'><Image sprite='Test.spriteatlas:disc'/></Object>";
   }
-  Show(discs +
-       "<Object size='40'><Image/></Object>");
+  Show(discs + "<Object size='40'><Image/></Object>");
   Paint();
   EXPECT_EQ(ColorAt(0, 0), White);
   for (const int y : {100, 380, 550, 800, 950}) {
