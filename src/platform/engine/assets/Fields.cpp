@@ -33,7 +33,7 @@ void ReadVector(std::string_view text, glm::vec<Length, float>& value) {
 
 SceneBehaviour* FindComponent(const SceneObject& object, std::string_view type) {
   for (const auto& behaviour : object.Behaviours()) {
-    if (behaviour->TypeName() == type) return behaviour.get();
+    if (behaviour->TypeName() == type && !behaviour->IsDestroyed()) return behaviour.get();
   }
   return nullptr;
 }
@@ -91,7 +91,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 void Binding::operator()() const {
   for (const Call& call : m_Calls) {
-    if (call.target) call.run();
+    if (call.target && !call.target->IsDestroyed()) call.run();
   }
 }
 

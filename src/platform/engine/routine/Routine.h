@@ -11,7 +11,7 @@ namespace Engine {
 struct Wait {
   enum class Phase { Frame, FixedStep, EndOfFrame };
   Phase phase = Phase::Frame;
-  float seconds = 0;
+  double seconds = 0;
   std::function<bool()> until;
 };
 

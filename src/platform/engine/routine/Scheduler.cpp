@@ -34,6 +34,10 @@ void Scheduler::Resume(Wait::Phase phase, float elapsed) {
     Task& task = *m_Tasks[i];
     if (!task.done && task.wait.phase == phase && WaitIsOver(task, elapsed)) RunToNextWait(task);
   }
+  Sweep();
+}
+
+void Scheduler::Sweep() {
   // By index, because a dying routine's locals may start other routines.
   for (size_t i = 0; i < m_Tasks.size(); ++i) {
     if (m_Tasks[i]->done) std::exchange(m_Tasks[i], nullptr).reset();

@@ -12,6 +12,8 @@ class Scheduler {
   /// Runs `routine` up to its first wait, having added it to its owner's list, where it can be stopped.
   RoutineHandle Start(Routine routine, std::vector<RoutineHandle>& owned);
   void Resume(Wait::Phase phase, float elapsed = 0);
+  /// Destroys the routines that have ended, with their locals. Not from inside a routine.
+  void Sweep();
   int Count() const;
 
  private:

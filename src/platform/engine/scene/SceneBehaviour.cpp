@@ -67,8 +67,13 @@ void SceneBehaviour::StopCalls() {
 
 void SceneBehaviour::Refresh() {
   const auto active = [this] { return !m_Doomed && m_Object->ActiveInTree(); };
-  if (active() && !std::exchange(m_Created, true)) OnCreate();
+  if (active() && !std::exchange(m_Created, true)) {
+    m_Creating = true;
+    OnCreate();
+    m_Creating = false;
+  }
   if (!active()) StopRoutines();
+  if (m_Creating) return;
 
   const bool running = m_Enabled && active();
   if (std::exchange(m_Running, running) == running) return;

@@ -76,6 +76,8 @@ class SceneBehaviour : public Trackable {
   std::vector<RoutineHandle> m_Routines, m_Calls;
   Turn m_Frame, m_AfterFrame;
   bool m_Enabled = true, m_Created = false, m_Started = false, m_Running = false, m_Doomed = false;
+  /// Inside `OnCreate`, which no other call interrupts.
+  bool m_Creating = false;
 };
 
 }  // namespace Engine

@@ -100,10 +100,12 @@ void World::TakeTurns(Behaviours& list, SceneBehaviour::Turn SceneBehaviour::*tu
   });
 }
 
+/// The sweeps let the locals of a stopped routine go while its behaviour is still there.
 void World::RemoveDestroyed() {
   while (!m_DoomedBehaviours.empty() || !m_DoomedObjects.empty()) {
     for (size_t i = 0; i < m_DoomedBehaviours.size(); ++i) {
       if (SceneBehaviour* behaviour = m_DoomedBehaviours[i]) {
+        m_Scheduler.Sweep();
         behaviour->Finish();
         auto& siblings = behaviour->Object().m_Behaviours;
         const auto place = std::ranges::find(siblings, behaviour, &std::unique_ptr<SceneBehaviour>::get);
@@ -114,6 +116,7 @@ void World::RemoveDestroyed() {
     m_DoomedBehaviours.clear();
     for (size_t i = 0; i < m_DoomedObjects.size(); ++i) {
       if (SceneObject* object = m_DoomedObjects[i]) {
+        m_Scheduler.Sweep();
         object->Finish();
         object->Release();
       }
