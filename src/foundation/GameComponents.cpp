@@ -6,6 +6,16 @@
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
+#include "progression/achievements/AchievementComponent.h"
+#include "simulation/buttons/SceneButtonEntrance.h"
+#include "simulation/buttons/SceneButtonQueue.h"
+#include "simulation/buttons/SceneButtonUnlock.h"
+#include "simulation/camera/TouchCamera.h"
+#include "simulation/entity/CollectMoneyEffect.h"
+#include "simulation/map/IslandMap.h"
+#include "simulation/shop/IslandShopConfigHelper.h"
+#include "ui/core/FlashMaterial.h"
+#include "ui/main/UI_Main.h"
 #include "ui/main/loading/UI_Loading.h"
 
 namespace Halvora {
@@ -16,7 +26,18 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<NotificationComponent>("NotificationComponent");
   registry.Add<CardComponent>("CardComponent");
   registry.Add<MagicStoreKeeperCompoment>("MagicStoreKeeperCompoment");
+  registry.Add<AchievementComponent>("AchievementComponent");
   registry.Add<UI_Loading>("UI_Loading");
+  registry.Add<UI_Main>("UI_Main");
+  registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");
+  registry.Add<Game::IslandMap>("IslandMap");
+  registry.Add<TouchCamera>("TouchCamera");
+  registry.Add<SceneButtonEntrance>("SceneButtonEntrance");
+  registry.Add<SceneButtonQueue>("SceneButtonQueue");
+  registry.Add<SceneButtonUnlockMoney>("SceneButtonUnlockMoney");
+  registry.Add<SceneButtonUnlockCoin>("SceneButtonUnlockCoin");
+  registry.Add<IslandShopConfigHelper>("IslandShopConfigHelper");
+  registry.Add<Game::CollectMoneyEffect>("CollectMoneyEffect");
 }
 
 }  // namespace Halvora

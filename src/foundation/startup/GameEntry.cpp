@@ -17,6 +17,7 @@
 #include "platform/framework/sound/SoundPlayer.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
+#include "simulation/game/ShopGame.h"
 
 using namespace Framework;
 using namespace Halvora;
@@ -101,10 +102,17 @@ void GameEntry::OnStart() {
 }
 
 void GameEntry::OnApplicationPause(bool isPause) {
-  if (isPause) SavePlayerData();
+  Game::ShopGame* game = Game::ShopGame::CurrentGame;
+  if (isPause) {
+    if (game) game->SaveLeaveTime();
+    SavePlayerData();
+  } else if (game) {
+    game->ShowOfflineProfit();
+  }
 }
 
 void GameEntry::OnQuit() {
+  if (Game::ShopGame* game = Game::ShopGame::CurrentGame) game->ShutDown();
   SavePlayerData();
   Setting().Save();
 }
