@@ -6,7 +6,9 @@ the edge, from upstream, and the road's middle row beside the lane is an exit st
 join the line only at its end and leaves the ordering cell forwards. Passers-by take the far row. The script
 checks the paths it promises before it writes anything.
 
-    tools/make_layout.py > Assets/GameMain/Scenes/GameScene.scene
+    tools/make_layout.py [--island] > Assets/GameMain/Scenes/GameScene.scene
+
+With --island the scene also holds the island's decor (sea, beach, grass, paving and trees).
 """
 from collections import deque
 import sys
@@ -120,6 +122,8 @@ def main():
     w = sys.stdout.write
     w("<!-- Written by tools/make_layout.py. The island's road grid, its slots, queue lanes, entrance and camera. -->\n")
     w("<Object>\n")
+    if "--island" in sys.argv[1:]:
+        w('  <Object name="Island" template="Assets/GameMain/prefab/scene/island.prefab"/>\n')
     w('  <Object name="IslandMap">\n')
     w(f'    <IslandMap basePoint="{ORIGIN[0]} 0 {ORIGIN[1]}" rowNum="{COLS}" colNum="{ROWS}" nodeSize="1">\n')
     for start, end, kind, slot in runs(kinds, slots):

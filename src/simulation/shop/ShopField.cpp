@@ -21,10 +21,8 @@ void ShopField::OnInit(const Framework::UserData& userData) {
 
 void ShopField::OnShow(const Framework::UserData&) {
   if (_goChuizi) _goChuizi->SetForward(Engine::Vec3(0, 0, -1));
-  for (Engine::SceneObject* look : {_goUnlockAble.Get(), _goCannotUnlock.Get()}) {
-    if (!look) continue;
-    for (SceneButtonUnlock* button : look->AllBelow<SceneButtonUnlock>()) button->SetFieldData(data);
-  }
+  // The money button under "field" and the gold-bar button beside the price both open this plot.
+  for (SceneButtonUnlock* button : Object().AllBelow<SceneButtonUnlock>()) button->SetFieldData(data);
   Refresh(true);
   CallEvery(1, 1, [this] { Refresh(false); });
 }

@@ -80,9 +80,12 @@ void UI_Main::ShowShopDetail(Halvora::Game::Shop& shop, const std::vector<Halvor
   Framework::FrameworkLog::Info("[UI_Main]ShowShopDetail:{0} of {1}", shop.shopIndex(), static_cast<int>(shops.size()));
 }
 
+// Until the offline popup offers to multiply them, the earnings are granted once, as they come.
 void UI_Main::ShowOfflineProfit(Engine::TimeSpan time, const Halvora::Money& profit) {
-  m_OfflineOffer = OfflineOffer{time, profit};
   Framework::FrameworkLog::Info("[UI_Main]ShowOfflineProfit:{0} {1}", time.TotalSeconds(), profit.ToFormatString());
+  if (!m_Game) return;
+  m_Game->AddMoney(profit);
+  m_Game->OfflineProfitTaken();
 }
 
 void UI_Main::ConfirmUnlockShop(Halvora::Game::ShopGame&, Halvora::ShopFieldData&, std::function<void(bool)>) {

@@ -30,12 +30,6 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
     Halvora::IslandData* islandData = nullptr;
   };
 
-  /// The offer of offline earnings that waits for its popup.
-  struct OfflineOffer {
-    Engine::TimeSpan time;
-    Halvora::Money profit;
-  };
-
   static inline UI_Main* inst = nullptr;
 
   void UpdateMoney(const Halvora::Money& money) override;
@@ -44,7 +38,6 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
   void ConfirmUnlockShop(Halvora::Game::ShopGame& game, Halvora::ShopFieldData& data,
                          std::function<void(bool)> result) override;
 
-  const std::optional<OfflineOffer>& PendingOfflineOffer() const { return m_OfflineOffer; }
   void Declare(Engine::Fields& fields) override;
 
  private:
@@ -59,6 +52,5 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
   Engine::Handle<Engine::Text> m_MoneyText, m_CoinText, m_ProfitText;
   Engine::Handle<Orvel::Components::RollingMoney> m_RollingMoney;
   Halvora::Game::ShopGame* m_Game = nullptr;
-  std::optional<OfflineOffer> m_OfflineOffer;
   std::vector<Engine::Connection> m_Connections;
 };
