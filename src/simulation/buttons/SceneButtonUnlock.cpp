@@ -39,7 +39,8 @@ void SceneButtonUnlockCoin::Refresh() {
   if (!FieldData || !FieldData->game) return;
   Halvora::Game::ShopGame& game = *FieldData->game;
   const int price = FieldData->UnlockCoinCost(game.ProfitSpeed()).Value();
-  SetUnlockEnabled(price <= Halvora::Constant::GameConfig::UnlockShopCoinLimit && game.GetCoin().Value() >= price);
+  SetUnlockEnabled(price <= Halvora::Constant::GameConfig::UnlockShopCoinLimit &&
+                   game.GetCoin().Value() >= price);
 }
 
 void SceneButtonUnlockCoin::OnClick(Halvora::Game::ShopGame& game) {

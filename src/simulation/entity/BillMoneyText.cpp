@@ -14,7 +14,8 @@ void BillMoneyText::OnInit(const Framework::UserData&) {
 void BillMoneyText::OnShow(const Framework::UserData& userData) {
   const auto* data = Framework::As<BillMoneyTextData>(userData);
   if (!data) return;
-  const Engine::Vec3 forward = glm::length(data->forward) > 0 ? glm::normalize(data->forward) : Engine::Vec3(0, 0, 1);
+  const Engine::Vec3 forward =
+      glm::length(data->forward) > 0 ? glm::normalize(data->forward) : Engine::Vec3(0, 0, 1);
   const Engine::Vec3 at = data->ShowPosition + Engine::Vec3(0, 1, 0) + forward;
   Object().SetPosition(at);
   Object().SetForward(forward);

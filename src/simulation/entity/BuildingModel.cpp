@@ -24,7 +24,8 @@ void BuildingModel::OnShow(const Framework::UserData&) {
   }
 }
 
-void BuildingModel::OnAttachTo(Framework::EntityBehaviour&, Engine::SceneObject&, const Framework::UserData&) {
+void BuildingModel::OnAttachTo(Framework::EntityBehaviour&, Engine::SceneObject&,
+                               const Framework::UserData&) {
   Object().SetLocalRotation({1, 0, 0, 0});
   Object().SetLocalPosition(Engine::Vec3(0));
 }

@@ -31,7 +31,8 @@ void Emotion::OnShow(const Framework::UserData& userData) {
   GameEntry::Entity().AttachEntity(*this, m_Data.visitor.Get());
 }
 
-void Emotion::OnAttachTo(Framework::EntityBehaviour& parent, Engine::SceneObject&, const Framework::UserData&) {
+void Emotion::OnAttachTo(Framework::EntityBehaviour& parent, Engine::SceneObject&,
+                         const Framework::UserData&) {
   if (dynamic_cast<Visitor*>(&parent)) Object().SetLocalPosition({0, 3, 0});
 }
 
@@ -40,7 +41,8 @@ void Emotion::OnUpdate(float, float) {
     m_Dirty = false;
     Redraw();
   }
-  if (const Engine::Camera* camera = Engine::Camera::Main()) Object().SetRotation(camera->Object().Rotation());
+  if (const Engine::Camera* camera = Engine::Camera::Main())
+    Object().SetRotation(camera->Object().Rotation());
 }
 
 void Emotion::Redraw() {

@@ -25,7 +25,8 @@ int ShowEmotion(Framework::EntityManager& entities, EmotionData data) {
 }
 
 int ShowUpgradeFlag(Framework::EntityManager& entities, ShopUpgradeFlagData data) {
-  return ShowEntity<ShopUpgradeFlag>(entities, "Assets/GameMain/prefab/scene/arrow.prefab", "ShopGroup", data);
+  return ShowEntity<ShopUpgradeFlag>(entities, "Assets/GameMain/prefab/scene/arrow.prefab", "ShopGroup",
+                                     data);
 }
 
 int ShowShopBox(Framework::EntityManager& entities, ShopBoxData data) {
@@ -55,7 +56,8 @@ int ShowFood(Framework::EntityManager& entities, std::shared_ptr<FoodData> data)
 }
 
 int ShowBillMoneyText(Framework::EntityManager& entities, BillMoneyTextData data) {
-  return ShowEntity<BillMoneyText>(entities, "Assets/GameMain/prefab/scene/bill_money.prefab", "MoneyText", data);
+  return ShowEntity<BillMoneyText>(entities, "Assets/GameMain/prefab/scene/bill_money.prefab", "MoneyText",
+                                   data);
 }
 
 int ShowStoreKeeper(Framework::EntityManager& entities, std::shared_ptr<StoreKeeperData> data) {
@@ -64,7 +66,8 @@ int ShowStoreKeeper(Framework::EntityManager& entities, std::shared_ptr<StoreKee
 }
 
 int ShowMortgageManager(Framework::EntityManager& entities, std::shared_ptr<MortgageManagerData> data) {
-  return ShowEntity<MortgageManager>(entities, "Assets/GameMain/prefab/scene/feiji.prefab", "ShopGroup", data);
+  return ShowEntity<MortgageManager>(entities, "Assets/GameMain/prefab/scene/feiji.prefab", "ShopGroup",
+                                     data);
 }
 
 }  // namespace Halvora::EntityExtension

@@ -24,9 +24,9 @@
 #include "simulation/buttons/SceneButtonQueue.h"
 #include "simulation/camera/TouchCamera.h"
 #include "simulation/game/ShopGameStates.h"
+#include "simulation/ship/MortgageManager.h"
 #include "simulation/shop/Shop.h"
 #include "simulation/shop/ShopField.h"
-#include "simulation/ship/MortgageManager.h"
 #include "simulation/visitor/Visitor.h"
 
 namespace Halvora::Game {
@@ -172,7 +172,8 @@ int ShopGame::ShopCount() const {
 }
 
 int ShopGame::VisitorCount() const {
-  return static_cast<int>(std::ranges::count_if(visitors, [](const auto& entry) { return entry.second.Get(); }));
+  return static_cast<int>(
+      std::ranges::count_if(visitors, [](const auto& entry) { return entry.second.Get(); }));
 }
 
 Engine::SceneObject* ShopGame::Entrance() const {
@@ -189,7 +190,8 @@ std::optional<IslandMap::Path> ShopGame::FindLeavePath(Visitor& visitor) {
   const IslandMap::Point to = map->ExitNode()->GetPoint();
   auto path = FindPath(from, to, &visitor, {MapNodeType::Out, MapNodeType::Road});
   if (!path) {
-    FrameworkLog::Warning("[Find Path Failed]from:{0} to:{1}", "(" + std::to_string(from.X) + "," + std::to_string(from.Y) + ")",
+    FrameworkLog::Warning("[Find Path Failed]from:{0} to:{1}",
+                          "(" + std::to_string(from.X) + "," + std::to_string(from.Y) + ")",
                           "(" + std::to_string(to.X) + "," + std::to_string(to.Y) + ")");
   }
   return path;
@@ -241,15 +243,17 @@ void ShopGame::OnPicked(const Engine::RayHit& hit) {
   if (!hit.Object) return;
   SceneButton* button = hit.Object->Get<SceneButton>();
   if (!button) return;
-  if (!IgnoreAvailableButtonCheck && std::ranges::find(AvailableButtons, button) == AvailableButtons.end()) return;
-  if (TouchCamera* camera = touchCamera(); camera && camera->ControlState() == TouchCamera::State::FocusShop) return;
+  if (!IgnoreAvailableButtonCheck && std::ranges::find(AvailableButtons, button) == AvailableButtons.end())
+    return;
+  if (TouchCamera* camera = touchCamera(); camera && camera->ControlState() == TouchCamera::State::FocusShop)
+    return;
   button->OnClick(*this);
 }
 
 void ShopGame::SetupMap(IslandMap& islandMap) {
   map = islandMap;
-  m_MapConnection =
-      islandMap.MapEventListener.Connect([this](IslandMap&, const IslandMap::MapEventArgs& args) { OnMapEvent(args); });
+  m_MapConnection = islandMap.MapEventListener.Connect(
+      [this](IslandMap&, const IslandMap::MapEventArgs& args) { OnMapEvent(args); });
 }
 
 void ShopGame::SetTouchCamera(TouchCamera& camera) {
@@ -329,7 +333,8 @@ void ShopGame::OnShowEntitySuccess(int id, Framework::EntityBehaviour* logic) {
     visitor->appearPosition = Engine::Vec3(entry.x, 0, entry.y);
     visitors[id] = *visitor;
   } else if (auto* shop = dynamic_cast<Shop*>(logic)) {
-    FrameworkLog::Info("[ShopGame]OnShowEntitySuccess Shop:{0} {1}", shop->shopIndex(), shop->Object().Name());
+    FrameworkLog::Info("[ShopGame]OnShowEntitySuccess Shop:{0} {1}", shop->shopIndex(),
+                       shop->Object().Name());
     OnShopInit(*shop);
   } else if (auto* field = dynamic_cast<ShopField*>(logic)) {
     IndexBuildings.at(field->Data().PositionIndex()) = *field;
@@ -357,14 +362,16 @@ void ShopGame::OnShopInit(Shop& shop) {
   IndexBuildings.at(shop.shopIndex()) = shop;
   shop.AddConnection(shop.shopEventListener.Connect([this](const Shop::ShopEventArgs& e) {
     if (const auto* money = dynamic_cast<const Shop::MoneyChangedEventArgs*>(&e)) {
-      FrameworkLog::Debug("[SHOP EVENT]MoneyChangedEventArgs{0} {1}", money->money.ToString(), money->total.ToString());
+      FrameworkLog::Debug("[SHOP EVENT]MoneyChangedEventArgs{0} {1}", money->money.ToString(),
+                          money->total.ToString());
     } else if (dynamic_cast<const Shop::UpgradeEventArgs*>(&e)) {
       UpdateShopProductSpeed();
     }
   }));
   const auto& research = shop.ShopData().commodityData;
   m_ScheduleManager.Register(research);
-  shop.AddConnection(research->onUpgradeFinished.Connect([this](CommodityData&) { UpdateShopProductSpeed(); }));
+  shop.AddConnection(
+      research->onUpgradeFinished.Connect([this](CommodityData&) { UpdateShopProductSpeed(); }));
   shop.SetupCardCommodityAddition(CardAddition());
   shop.SetShoppingPoint(map->GetShoppingPoint(shop.shopIndex()));
   shop.SetupMagicKeeperAddition(m_Keepers);

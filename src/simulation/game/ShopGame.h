@@ -131,7 +131,9 @@ class ShopGame {
   void UpdateCollectSpeed();
   Money GetShopSumPrice() const;
   bool ProfitDouble() const { return m_ProfitDouble; }
-  const Orvel::Time::LogicTimeDownCounter& ProfitDoubleTimeCounter() const { return m_ProfitDoubleTimeCounter; }
+  const Orvel::Time::LogicTimeDownCounter& ProfitDoubleTimeCounter() const {
+    return m_ProfitDoubleTimeCounter;
+  }
   void AddProfitDoubleTime(float duration);
   Engine::TimeSpan PromotionLeftTime() const;
   void AddPromotionTime();

@@ -130,8 +130,8 @@ bool ShopGame::UnlockShop(int index, CurrencyType currencyType) {
   if (!field || !field->IsShown()) return false;
   const Money cost = field->Data().UnlockCost();
   if (currencyType == CurrencyType::Money && !UseMoney(cost)) {
-    FrameworkLog::Warning("[ShopGame]UnlockShop failed. index:{0} cost:{1} Currency:{2} current value:{3}", index,
-                          cost.ToFormatString(), "Money", GetMoney().ToFormatString());
+    FrameworkLog::Warning("[ShopGame]UnlockShop failed. index:{0} cost:{1} Currency:{2} current value:{3}",
+                          index, cost.ToFormatString(), "Money", GetMoney().ToFormatString());
     return false;
   }
   const ShopConfig* config = map->GetShopConfigByIndex(index);

@@ -79,7 +79,8 @@ struct ShopGameEventUrgentOrder final : ShopGameEventOf<ShopGameEventId::UrgentO
   using ShopGameEventOf::ShopGameEventOf;
 };
 struct ShopGameEventProfitSpeedChanged final : ShopGameEventOf<ShopGameEventId::ProfitSpeedChanged> {
-  ShopGameEventProfitSpeedChanged(ShopGame& game, const Money& speed) : ShopGameEventOf(game), ProfitSpeed(speed) {}
+  ShopGameEventProfitSpeedChanged(ShopGame& game, const Money& speed)
+      : ShopGameEventOf(game), ProfitSpeed(speed) {}
   const Money& ProfitSpeed;
 };
 struct ShopGameEventReputationChanged final : ShopGameEventOf<ShopGameEventId::ReputationChanged> {

@@ -21,10 +21,11 @@ void ShopGameStateInit::OnInit() {
   auto* map = Engine::World::Current().Root().GetBelow<IslandMap>();
   if (!map) throw std::logic_error("the game scene has no island map");
   Owner().SetupMap(*map);
-  m_FormOpened = GameEntry::Event().Subscribe<Framework::OpenUIFormSuccessEventArgs>([this](const auto& opened) {
-    if (auto* form = dynamic_cast<UI_Main*>(opened.Form.Get())) uiMain = form;
-    FrameworkLog::Info("UI Opened:{0}", opened.Form ? opened.Form->AssetName() : std::string("none"));
-  });
+  m_FormOpened =
+      GameEntry::Event().Subscribe<Framework::OpenUIFormSuccessEventArgs>([this](const auto& opened) {
+        if (auto* form = dynamic_cast<UI_Main*>(opened.Form.Get())) uiMain = form;
+        FrameworkLog::Info("UI Opened:{0}", opened.Form ? opened.Form->AssetName() : std::string("none"));
+      });
   UI_Main::UIMainDto dto;
   dto.game = &Owner();
   dto.islandData = &Owner().islandData();

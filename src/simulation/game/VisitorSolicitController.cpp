@@ -26,10 +26,11 @@ void VisitorSolicitController::ResetSolicitVisitorTime() {
   if (!m_Game) return;
   const int n = static_cast<int>(m_Game->islandData().shops.size());
   if (n == 0) return;
-  const float longest =
-      std::max(VisitorComeIntervalMin, VisitorComeIntervalMax - OpenShopSolicitVisitorDecreaseInterval * (n - 1));
-  const float interval = longest <= VisitorComeIntervalMin ? VisitorComeIntervalMin
-                                                           : Engine::Random::Range(VisitorComeIntervalMin, longest);
+  const float longest = std::max(VisitorComeIntervalMin,
+                                 VisitorComeIntervalMax - OpenShopSolicitVisitorDecreaseInterval * (n - 1));
+  const float interval = longest <= VisitorComeIntervalMin
+                             ? VisitorComeIntervalMin
+                             : Engine::Random::Range(VisitorComeIntervalMin, longest);
   m_AutoSolicitVisitorTimeCounter.SetInterval(interval);
 }
 

@@ -19,8 +19,10 @@ namespace {
 
 void FromText(std::string_view text, IslandMap::MapNodeType& type) {
   static constexpr std::pair<std::string_view, IslandMap::MapNodeType> names[] = {
-      {"Wall", IslandMap::MapNodeType::Wall}, {"Road", IslandMap::MapNodeType::Road},
-      {"Shop", IslandMap::MapNodeType::Shop}, {"Out", IslandMap::MapNodeType::Out},
+      {"Wall", IslandMap::MapNodeType::Wall},
+      {"Road", IslandMap::MapNodeType::Road},
+      {"Shop", IslandMap::MapNodeType::Shop},
+      {"Out", IslandMap::MapNodeType::Out},
       {"Queue", IslandMap::MapNodeType::Queue}};
   for (const auto& [name, value] : names) {
     if (name == text) return void(type = value);
@@ -138,7 +140,8 @@ void IslandMap::CreateMapNodeGrid() {
     cell.type = record.type;
     cell.shopIndex = record.shopIndex;
     if (record.type == MapNodeType::Shop) orderPoints.push_back(&cell);
-    if (record.type == MapNodeType::Queue && record.shopIndex >= 0) queueNodes[record.shopIndex].push_back(&cell);
+    if (record.type == MapNodeType::Queue && record.shopIndex >= 0)
+      queueNodes[record.shopIndex].push_back(&cell);
   }
   const auto inside = [this](Point p) { return p.X < rowNum && p.Y < colNum; };
   enterMapNode = inside(EntryPoint) ? &GetNode(EntryPoint) : nullptr;
@@ -186,7 +189,8 @@ void IslandMap::Reset() {
 }
 
 void IslandMap::Clear() {
-  for (IslandShopConfigHelper* helper : Engine::World::Current().Root().AllBelow<IslandShopConfigHelper>(Engine::Among::Active)) {
+  for (IslandShopConfigHelper* helper :
+       Engine::World::Current().Root().AllBelow<IslandShopConfigHelper>(Engine::Among::Active)) {
     helper->Object().Destroy();
   }
   for (const auto& [slot, button] : m_QueueButtons) {

@@ -113,7 +113,8 @@ class IslandMap : public Engine::SceneBehaviour {
     double Heuristic(const typename Base::PathNode& a, const typename Base::PathNode& b) const override {
       return std::abs(a.X - b.X) + std::abs(a.Y - b.Y);
     }
-    double NeighborDistance(const typename Base::PathNode& a, const typename Base::PathNode& b) const override {
+    double NeighborDistance(const typename Base::PathNode& a,
+                            const typename Base::PathNode& b) const override {
       return Heuristic(a, b);
     }
   };

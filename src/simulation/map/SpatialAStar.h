@@ -175,10 +175,13 @@ class SpatialAStar {
   };
 
   PathNode& Record(int x, int y) {
-    if (x < 0 || y < 0 || x >= Width || y >= Height) throw std::out_of_range("the cell lies outside the grid");
+    if (x < 0 || y < 0 || x >= Width || y >= Height)
+      throw std::out_of_range("the cell lies outside the grid");
     return m_SearchSpace[static_cast<size_t>(x) * Height + y];
   }
-  PathNode*& CameFrom(const PathNode& node) { return m_CameFrom[static_cast<size_t>(node.X) * Height + node.Y]; }
+  PathNode*& CameFrom(const PathNode& node) {
+    return m_CameFrom[static_cast<size_t>(node.X) * Height + node.Y];
+  }
 
   void StoreNeighborNodes(const PathNode& node, std::array<PathNode*, 8>& neighbors) {
     const int x = node.X, y = node.Y;

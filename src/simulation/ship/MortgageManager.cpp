@@ -68,8 +68,9 @@ void MortgageManager::OnInit(const Framework::UserData& userData) {
 void MortgageManager::OnShow(const Framework::UserData&) {
   UpdateTurboSkin();
   Object().SetLocalPosition(InitPosition);
-  fsm = GameEntry::Fsm().Create<MortgageManagerStateIdle, MortgageManagerStateGoShop, MortgageManagerStateCollectMoney,
-                                MortgageManagerStateGoBack, MortgageManagerStateUnloadMoney>(*this, "MortgageManager");
+  fsm = GameEntry::Fsm()
+            .Create<MortgageManagerStateIdle, MortgageManagerStateGoShop, MortgageManagerStateCollectMoney,
+                    MortgageManagerStateGoBack, MortgageManagerStateUnloadMoney>(*this, "MortgageManager");
   fsm.Start<MortgageManagerStateIdle>();
 }
 
@@ -117,7 +118,8 @@ Shop* MortgageManager::FindNextShop(bool doAction) {
 void MortgageManager::CollectMoney() {
   Shop* shop = game() ? game()->GetShopByIndex(currentShopIndex) : nullptr;
   if (!shop) {
-    Framework::FrameworkLog::Warning("[MortgageManager] collect failed. shop not found:{0}", currentShopIndex);
+    Framework::FrameworkLog::Warning("[MortgageManager] collect failed. shop not found:{0}",
+                                     currentShopIndex);
     return;
   }
   const Money amount = shop->DeliveryMoney(AvailableCapacity());
@@ -138,7 +140,8 @@ Engine::Tween MortgageManager::MoveByPath(std::vector<Engine::Vec3> path, float 
       .Keep();
 }
 
-Engine::Tween MortgageManager::MoveByPathInSpeed(Engine::Vec3 start, std::span<const Engine::Vec3> path, float speed) {
+Engine::Tween MortgageManager::MoveByPathInSpeed(Engine::Vec3 start, std::span<const Engine::Vec3> path,
+                                                 float speed) {
   std::vector<Engine::Vec3> line{start};
   line.insert(line.end(), path.begin(), path.end());
   const float length = Engine::Path(line, Engine::Path::Shape::Straight).Length();

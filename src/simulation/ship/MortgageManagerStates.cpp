@@ -23,7 +23,8 @@ void MortgageManagerStateGoShop::OnUpdate(float, float) {
       ChangeState<MortgageManagerStateGoBack>();
       return;
     }
-    tweener = ship.MoveByPath(MortgageManager::GoShopWayPoints(TargetShop->shopIndex()), ship.MoveDurationPerShop());
+    tweener = ship.MoveByPath(MortgageManager::GoShopWayPoints(TargetShop->shopIndex()),
+                              ship.MoveDurationPerShop());
     Moving = true;
   } else if (tweener.IsDone()) {
     ChangeState<MortgageManagerStateCollectMoney>();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/scene/SceneBehaviour.h"
 #include "platform/engine/scene/Math.h"
+#include "platform/engine/scene/SceneBehaviour.h"
 
 /// Authoring data on a shop model. Only `CookingAnimationEnable` is read in play; copies of shop models
 /// placed in the scene for layout carry it and are removed when the island is built.

@@ -5,12 +5,12 @@
 #include "foundation/startup/GameEntry.h"
 #include "foundation/tables/DRCharactor.h"
 #include "foundation/tables/DRShop.h"
-#include "platform/framework/data/DataTableStore.h"
 #include "foundation/util/EntityExtension.h"
 #include "foundation/util/SoundExtension.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/SceneText.h"
 #include "platform/framework/core/FrameworkLog.h"
+#include "platform/framework/data/DataTableStore.h"
 #include "platform/framework/data/LocalizationStore.h"
 #include "platform/framework/entity/EntityManager.h"
 #include "platform/framework/form/FormManager.h"
@@ -137,7 +137,8 @@ void Shop::OnUpdate(float elapseSeconds, float) {
     }
     cook.UpdateTime(elapseSeconds);
     if (cook.IsDone()) {
-      FrameworkLog::Debug("[COOK FINISH]Shop:{0} time:{1} order:{2}", shopIndex(), cook.CookDuration(), order->orderId);
+      FrameworkLog::Debug("[COOK FINISH]Shop:{0} time:{1} order:{2}", shopIndex(), cook.CookDuration(),
+                          order->orderId);
       CreateCommodityPackage(order);
       cook.Reset();
     }
@@ -162,8 +163,8 @@ void Shop::CreateCommodityPackage(const std::shared_ptr<Order>& order, std::shar
 
 std::shared_ptr<Shop::Order> Shop::CreateOrder(Visitor& visitor, bool payNow) {
   auto order = std::make_shared<Order>(Id(), visitor.Id(), CommodityPrice(), false);
-  FrameworkLog::Debug("[CreateOrder]shop:{0} visitor:{1} pay now:{2} orderId:{3}", shopIndex(), visitor.Id(), payNow,
-                      order->orderId);
+  FrameworkLog::Debug("[CreateOrder]shop:{0} visitor:{1} pay now:{2} orderId:{3}", shopIndex(), visitor.Id(),
+                      payNow, order->orderId);
   if (payNow) {
     ReceiveOrderMoney(visitor, *order);
     CreateCommodityPackage(order);
@@ -175,8 +176,9 @@ std::shared_ptr<Shop::Order> Shop::CreateOrder(Visitor& visitor, bool payNow) {
 
 bool Shop::ReceiveOrderMoney(Visitor& visitor, Order& order) {
   if (order.pay) {
-    FrameworkLog::Warning("[Shop]ReceiveOrderMoney failed, visitor has pay. shop index:{2} visitor id:{0} order id:{1}",
-                          visitor.Id(), order.orderId, shopIndex());
+    FrameworkLog::Warning(
+        "[Shop]ReceiveOrderMoney failed, visitor has pay. shop index:{2} visitor id:{0} order id:{1}",
+        visitor.Id(), order.orderId, shopIndex());
     return false;
   }
   Money amount = order.price;

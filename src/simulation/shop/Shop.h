@@ -85,12 +85,15 @@ class Shop final : public Building {
   struct MoneyChangedEventArgs final : ShopEventArgs {
     Money money;
     const Money& total;
-    MoneyChangedEventArgs(Shop& s, Money change, const Money& till) : money(change), total(till) { shop = &s; }
+    MoneyChangedEventArgs(Shop& s, Money change, const Money& till) : money(change), total(till) {
+      shop = &s;
+    }
   };
   struct UpgradeEventArgs final : ShopEventArgs {
     int FromLevel, Level;
     bool styleChanged;
-    UpgradeEventArgs(Shop& s, int from, int to, bool changed) : FromLevel(from), Level(to), styleChanged(changed) {
+    UpgradeEventArgs(Shop& s, int from, int to, bool changed)
+        : FromLevel(from), Level(to), styleChanged(changed) {
       shop = &s;
     }
   };

@@ -16,7 +16,8 @@ void ShopUpgradeFlag::Hide() {
 }
 
 void ShopUpgradeFlag::OnStart() {
-  if (const Engine::Camera* camera = Engine::Camera::Main()) Object().SetRotation(camera->Object().Rotation());
+  if (const Engine::Camera* camera = Engine::Camera::Main())
+    Object().SetRotation(camera->Object().Rotation());
   if (Engine::SceneObject* arrow = Object().Find("jiant")) {
     _tween = Engine::MoveY(*arrow, 0.8f, 0.8f)
                  .SetEase(Engine::Ease::Linear)

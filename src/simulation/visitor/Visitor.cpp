@@ -26,8 +26,9 @@ void Visitor::OnInit(const Framework::UserData& userData) {
 }
 
 void Visitor::OnShow(const Framework::UserData&) {
-  fsm = GameEntry::Fsm().Create<VisitorAppear, VisitorIdle, VisitorShopping, VisitorWaitCommodity, VisitorLeave,
-                                VisitorDisappear>(*this, std::to_string(Id()));
+  fsm = GameEntry::Fsm()
+            .Create<VisitorAppear, VisitorIdle, VisitorShopping, VisitorWaitCommodity, VisitorLeave,
+                    VisitorDisappear>(*this, std::to_string(Id()));
   fsm.Start<VisitorAppear>();
 }
 
@@ -43,7 +44,8 @@ void Visitor::OnHide(const Framework::UserData&) {
   fsm.Destroy();
 }
 
-void Visitor::OnAttached(Framework::EntityBehaviour& child, Engine::SceneObject&, const Framework::UserData&) {
+void Visitor::OnAttached(Framework::EntityBehaviour& child, Engine::SceneObject&,
+                         const Framework::UserData&) {
   if (auto* food = dynamic_cast<Food*>(&child)) m_Food = food;
   if (auto* bubble = dynamic_cast<Emotion*>(&child)) m_Emotion = bubble;
 }

@@ -111,8 +111,8 @@ void VisitorWaitCommodity::OnEnter() {
 void VisitorWaitCommodity::OnUpdate(float, float) {
   Visitor& visitor = Owner();
   if (!visitor.TakeCommodity()) return;
-  FrameworkLog::Debug("TakeCommodity Success:{0} {1}", visitor.TargetShop() ? visitor.TargetShop()->shopIndex() : -1,
-                      CurrentStateTime());
+  FrameworkLog::Debug("TakeCommodity Success:{0} {1}",
+                      visitor.TargetShop() ? visitor.TargetShop()->shopIndex() : -1, CurrentStateTime());
   ChangeState<VisitorLeave>();
 }
 

@@ -50,7 +50,8 @@ void UI_Main::Bind(Halvora::Game::ShopGame& game) {
     }
     if (e.EventId() == ShopGameEventId::MoneyChanged) m_RollingMoney->ToValue(sender.GetMoney());
   }));
-  m_Connections.push_back(game.GetCoin().onValueChanged.Connect([this](const auto&, const auto&) { ShowCoin(); }));
+  m_Connections.push_back(
+      game.GetCoin().onValueChanged.Connect([this](const auto&, const auto&) { ShowCoin(); }));
   m_RollingMoney->SetValue(game.GetMoney());
   ShowCoin();
   ShowProfitSpeed();
@@ -77,17 +78,20 @@ void UI_Main::ShowProfitSpeed() {
 }
 
 void UI_Main::ShowShopDetail(Halvora::Game::Shop& shop, const std::vector<Halvora::Game::Shop*>& shops) {
-  Framework::FrameworkLog::Info("[UI_Main]ShowShopDetail:{0} of {1}", shop.shopIndex(), static_cast<int>(shops.size()));
+  Framework::FrameworkLog::Info("[UI_Main]ShowShopDetail:{0} of {1}", shop.shopIndex(),
+                                static_cast<int>(shops.size()));
 }
 
 // Until the offline popup offers to multiply them, the earnings are granted once, as they come.
 void UI_Main::ShowOfflineProfit(Engine::TimeSpan time, const Halvora::Money& profit) {
-  Framework::FrameworkLog::Info("[UI_Main]ShowOfflineProfit:{0} {1}", time.TotalSeconds(), profit.ToFormatString());
+  Framework::FrameworkLog::Info("[UI_Main]ShowOfflineProfit:{0} {1}", time.TotalSeconds(),
+                                profit.ToFormatString());
   if (!m_Game) return;
   m_Game->AddMoney(profit);
   m_Game->OfflineProfitTaken();
 }
 
-void UI_Main::ConfirmUnlockShop(Halvora::Game::ShopGame&, Halvora::ShopFieldData&, std::function<void(bool)>) {
+void UI_Main::ConfirmUnlockShop(Halvora::Game::ShopGame&, Halvora::ShopFieldData&,
+                                std::function<void(bool)>) {
   Framework::FrameworkLog::Info("[UI_Main]ConfirmUnlockShop");
 }
