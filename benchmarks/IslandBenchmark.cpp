@@ -25,7 +25,8 @@ class Island {
     Framework::RegisterFrameworkComponents(registry);
     RegisterGameComponents(registry);
     Engine::Templates::Current().Instantiate("Assets/GameMain/Scenes/Launch.scene", m_World.Root());
-    for (int i = 0; i < 20 && !(ShopGame::CurrentGame && ShopGame::CurrentGame->Inited()); ++i) m_World.RunFor(1);
+    for (int i = 0; i < 20 && !(ShopGame::CurrentGame && ShopGame::CurrentGame->Inited()); ++i)
+      m_World.RunFor(1);
   }
 
   ShopGame& Game() const { return *ShopGame::CurrentGame; }

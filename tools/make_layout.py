@@ -151,7 +151,8 @@ def main():
         w("    </Object>\n")
     w("  </Object>\n")
     w('  <Object name="CameraRig" at="78.98 52.9 -68.85">\n')
-    w('    <PanZoomCamera boundsMin="-44 -36" boundsMax="46 44" minSize="16" maxSize="36"/>\n')
+    w('    <PanZoomCamera boundsAngle="45" boundsMin="-12 -56" boundsMax="14 60" minSize="16" maxSize="36"/>\n')
+    # The bounds are along the screen: across the island and up it, as the camera looks along the diagonal.
     w("    <TouchCamera/>\n")
     w('    <Object name="Camera" rotate="47 -45 0"><Camera orthoSize="30" far="400"/></Object>\n')
     w("  </Object>\n")
