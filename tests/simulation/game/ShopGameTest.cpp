@@ -91,6 +91,8 @@ TEST_F(IslandFixture, PrestigeRebuildsTheIslandAgainAndAgain) {
     EXPECT_EQ(Game().ShopList().size(), 1u) << "round " << round;
     EXPECT_EQ(Game().GetShopByIndex(0)->CasherMoney().Value(), 0);
     EXPECT_EQ(Game().Manager()->Level(), 1);
+    EXPECT_EQ(Game().Manager()->Load().Value(), 0);
+    EXPECT_EQ(Game().GetShopByIndex(0)->PendingOrderCount(), 0);
     EXPECT_LT(Game().LoadedEntityCount(), 20);
   }
   EXPECT_THAT(m_Log.Faults(), ElementsAre());
