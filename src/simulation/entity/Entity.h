@@ -8,26 +8,24 @@ namespace Halvora::Game {
 /// The base of the island's entities. One that is hidden leaves the list of the cell it stood on.
 class Entity : public Framework::EntityBehaviour {
  public:
-  ~Entity() override {
-    if (currentMapNode) currentMapNode->Forget(*this);
-  }
+  ~Entity() override { ForgetMapNode(); }
 
   /// Hands out 1, 2, 3 and so on, for as long as the process runs.
   static int nextEntityId() { return s_NextId++; }
 
   /// The cell it stands on, or null.
-  IslandMap::MapNode* CurrentMapNode() const { return currentMapNode; }
+  IslandMap::MapNode* CurrentMapNode() const { return currentMapNode.Get(); }
   void SetCurrentMapNode(IslandMap::MapNode* node) { currentMapNode = node; }
 
  protected:
   /// Leaves its cell's list without an event; a hidden entity calls it.
   void ForgetMapNode() {
-    if (currentMapNode) currentMapNode->Forget(*this);
+    if (IslandMap::MapNode* node = currentMapNode.Get()) node->Forget(*this);
     currentMapNode = nullptr;
   }
 
  private:
-  IslandMap::MapNode* currentMapNode = nullptr;
+  Engine::Handle<IslandMap::MapNode> currentMapNode;
   static inline int s_NextId = 1;
 };
 

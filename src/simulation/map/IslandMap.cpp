@@ -63,15 +63,7 @@ float IslandMap::MapNode::Distance(const Entity& entity) const {
 }
 
 IslandMap::IslandMap() = default;
-
-// Entities outlive the map at the end of a scene; they must not reach back into freed cells.
-IslandMap::~IslandMap() {
-  for (const auto& cell : m_Cells) {
-    for (Entity* entity : cell->entities) {
-      if (entity->CurrentMapNode() == cell.get()) entity->SetCurrentMapNode(nullptr);
-    }
-  }
-}
+IslandMap::~IslandMap() = default;
 
 void IslandMap::Declare(Fields& fields) {
   fields.Field("basePoint", basePoint);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/records/ShopConfig.h"
+#include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/SceneBehaviour.h"
 #include "platform/engine/scene/Signal.h"
 #include "simulation/map/SpatialAStar.h"
@@ -35,7 +36,8 @@ class IslandMap : public Engine::SceneBehaviour {
     bool ValidNode(const MapNode& node) const;
   };
 
-  class MapNode final : public Grivalt::IPathNode<NodeSearchObject> {
+  /// Entities hold handles to cells, so a grid that is built again leaves none of them dangling.
+  class MapNode final : public Grivalt::IPathNode<NodeSearchObject>, public Engine::Trackable {
    public:
     MapNode(Point point, IslandMap& map, Engine::Vec2 pos) : point(point), map(&map), pos(pos) {}
 
