@@ -4,9 +4,11 @@
 #include "foundation/startup/HostMessageReceiver.h"
 #include "foundation/startup/NotificationComponent.h"
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "progression/achievements/AchievementComponent.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
-#include "progression/achievements/AchievementComponent.h"
+#include "progression/rewards/IslandComponent.h"
+#include "progression/rewards/ShopComponent.h"
 #include "simulation/buttons/SceneButtonEntrance.h"
 #include "simulation/buttons/SceneButtonQueue.h"
 #include "simulation/buttons/SceneButtonUnlock.h"
@@ -27,6 +29,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<CardComponent>("CardComponent");
   registry.Add<MagicStoreKeeperCompoment>("MagicStoreKeeperCompoment");
   registry.Add<AchievementComponent>("AchievementComponent");
+  registry.Add<IslandComponent>("IslandComponent");
+  registry.Add<ShopComponent>("ShopComponent");
   registry.Add<UI_Loading>("UI_Loading");
   registry.Add<UI_Main>("UI_Main");
   registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");

@@ -15,8 +15,11 @@
 #include "platform/framework/resource/ResourceLoader.h"
 #include "platform/framework/resource/SceneLoader.h"
 #include "platform/framework/sound/SoundPlayer.h"
+#include "progression/achievements/AchievementComponent.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
+#include "progression/rewards/IslandComponent.h"
+#include "progression/rewards/ShopComponent.h"
 #include "simulation/game/ShopGame.h"
 
 using namespace Framework;
@@ -80,6 +83,15 @@ WebRequestComponent& GameEntry::WebRequest() {
   return FrameworkComponent::Get<WebRequestComponent>();
 }
 
+AchievementComponent& GameEntry::Achievement() {
+  return FrameworkComponent::Get<AchievementComponent>();
+}
+IslandComponent& GameEntry::Island() {
+  return FrameworkComponent::Get<IslandComponent>();
+}
+ShopComponent& GameEntry::Shop() {
+  return FrameworkComponent::Get<ShopComponent>();
+}
 CardComponent& GameEntry::Card() {
   return FrameworkComponent::Get<CardComponent>();
 }

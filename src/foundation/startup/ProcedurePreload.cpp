@@ -10,6 +10,8 @@
 #include "platform/framework/form/FormManager.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
+#include "progression/rewards/IslandComponent.h"
+#include "progression/rewards/ShopComponent.h"
 #include "ui/main/loading/UI_Loading.h"
 
 namespace Halvora {
@@ -96,8 +98,11 @@ bool ProcedurePreload::LoadingFinished() const {
 }
 
 void ProcedurePreload::LoadGameComponents() {
+  GameEntry::Island().Load();
   GameEntry::Card().Load();
   GameEntry::LoadPlayerData();
+  // The free rewards' timers start from the player's record.
+  GameEntry::Shop().Load();
   // The keepers are built from the player's record, so they come after it.
   GameEntry::MagicStoreKeeper().Load();
 }
