@@ -14,6 +14,7 @@
 #include "simulation/buttons/SceneButtonUnlock.h"
 #include "simulation/camera/TouchCamera.h"
 #include "simulation/entity/CollectMoneyEffect.h"
+#include "simulation/entity/Eff_Guangxiao.h"
 #include "simulation/map/IslandMap.h"
 #include "simulation/shop/IslandShopConfigHelper.h"
 #include "ui/core/FlashMaterial.h"
@@ -42,6 +43,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<SceneButtonUnlockCoin>("SceneButtonUnlockCoin");
   registry.Add<IslandShopConfigHelper>("IslandShopConfigHelper");
   registry.Add<Game::CollectMoneyEffect>("CollectMoneyEffect");
+  registry.Add<Eff_Guangxiao>("Eff_Guangxiao");
+  registry.Add<TreasureBoxAnimation>("TreasureBoxAnimation");
 }
 
 }  // namespace Halvora

@@ -62,6 +62,12 @@ class MortgageManager final : public Entity {
   bool Upgrade(int lv);
   Money GetUpgradeCost(int toLv) const { return m_Data->GetUpgradeCost(toLv); }
   MortgageManagerData GetLevelAttribute(int lv) const { return m_Data->GetLevelData(lv); }
+  /// Home again, with the skin of the turbo as it is now.
+  void ResetShopIndex() {
+    currentShopIndex = -1;
+    UpdateTurboSkin();
+  }
+  int GetMoneyMaxUpgradeLevel(const Money& budget) const { return m_Data->GetMoneyMaxUpgradeLevel(budget); }
   /// Back to level 1, at prestige.
   void Reset();
 
