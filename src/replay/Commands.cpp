@@ -8,6 +8,7 @@
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/host/Png.h"
 #include "platform/engine/input/Pointer.h"
+#include "platform/engine/tween/Animator.h"
 #include "platform/engine/tween/TweenPlayer.h"
 #include "replay/ObjectPath.h"
 
@@ -135,6 +136,17 @@ void Expect(Player&, Words& words) {
   if (text != words.Rest()) Fail("the text is '{}'", text);
 }
 
+/// Sets or clears a flag of the first animator at or below the object, as the game's logic would.
+void Flag(Player&, Words& words) {
+  const std::string_view path = words.Next();
+  Animator* animator = ActiveAt(path).GetBelow<Animator>();
+  if (!animator) Fail("'{}' has no animator", path);
+  const std::string flag(words.Next());
+  const std::string_view state = words.Next();
+  if (state != "on" && state != "off") Fail("a flag is 'on' or 'off', not '{}'", state);
+  animator->Set(flag, state == "on");
+}
+
 void Monkey(Player& player, Words& words) {
   for (int left = words.Number<int>(); left > 0; --left) player.ActAtRandom();
 }
@@ -151,6 +163,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"message", [](Player&, Words& words) { World::Current().HostMessage.Emit(words.Rest()); }},
     {"text", [](Player&, Words& words) { fmt::print("{}\n", TextAt(words.Next())); }},
     {"expect", Expect},
+    {"flag", Flag},
     {"tree",
      [](Player&, Words& words) {
        PrintTree(words.Empty() ? World::Current().Root() : ActiveAt(words.Next()), 0);
