@@ -247,6 +247,40 @@ def along_road(step, offset, start=0.0):
         travelled = -(t - length)
 
 
+def sea_life(lines, rng, shallows):
+    """Crests that rise and sink on the open sea in two sets, out of step, and a boat sailing round the islet."""
+    add = lines.append
+    crests = []
+    for _ in range(3000):
+        u, v = rng.uniform(-48, 34), rng.uniform(-48, 150)
+        point = world(u, v)
+        if inside(point, shallows) or edge_distance(point, shallows) < 2.5:
+            continue
+        if math.hypot(point[0] - world(*ISLET[:2])[0], point[1] - world(*ISLET[:2])[1]) < ISLET[3] + 6:
+            continue
+        if all(math.hypot(point[0] - q[0], point[1] - q[1]) > 8 for q in crests):
+            crests.append(point)
+    for index, (delay, swell) in enumerate(((0, "0.3 0 0.3"), (1.4, "-0.3 0 0.3"))):
+        add(f'  <Object name="Crests{index + 1}">')
+        add('    <Model shadow="false">')
+        for x, z in crests[index::2]:
+            add(f'      <Extrusion points="-1 0, -0.5 0.3, 0 0.4, 0.5 0.3, 1 0, 0.5 0.15, 0 0.2, -0.5 0.15" '
+                f'height="0.06" at="{fmt(x)} -0.8 {fmt(z)}" rotate="0 {fmt(rng.uniform(-50, 10))} 0" '
+                f'scale="{fmt(rng.uniform(1.3, 2.1))}" color="#E6FAFF"/>')
+        add('    </Model>')
+        add(f'    <TweenAnimation from="0 -0.12 0" to="{swell.replace(" 0 ", " 0.04 ")}" duration="2.8" delay="{delay}" '
+            'loops="-1" loop="backAndForth" ease="InOutSine"/>')
+        add('  </Object>')
+
+    cx, cz = world(*ISLET[:2])
+    ring = [(cx + 9.5 * math.sin(a), cz + 9.5 * math.cos(a)) for a in (math.tau * i / 10 for i in range(11))]
+    path = ", ".join(f"{fmt(x)} -0.35 {fmt(z)}" for x, z in ring[1:])
+    add(f'  <Object name="Sailboat" template="{DECOR}sailboat.prefab" at="{fmt(ring[0][0])} -0.35 {fmt(ring[0][1])}">')
+    add(f'    <TweenAnimation path="{path}" shape="curved" lookAhead="0.02" duration="70" ease="Linear" loops="-1" '
+        'loop="restart"/>')
+    add('  </Object>')
+
+
 def scatter(lines, rng, grass, sand):
     add = lines.append
     bounds = (min(p[0] for p in sand), min(p[1] for p in sand), max(p[0] for p in sand), max(p[1] for p in sand))
@@ -296,11 +330,11 @@ def scatter(lines, rng, grass, sand):
     # Palms along the beaches, leaning out to sea.
     add('  <Object name="Palms">')
     normals = outward_normals(grass)
-    for i in range(0, len(grass), 4):
+    for i in range(0, len(grass), 5):
         if rng.random() < 0.3:
             continue
         (x, z), (nx, nz) = grass[i], normals[i]
-        reach = rng.uniform(0.3, 1.6)
+        reach = rng.uniform(0.2, 1.0)
         point = (x + nx * reach, z + nz * reach)
         if not free(point) or any(math.hypot(point[0] - q[0], point[1] - q[1]) < max(2.8, r) for q, r in taken):
             continue
@@ -321,16 +355,18 @@ def scatter(lines, rng, grass, sand):
         u, v = screen(*point)
         pine = rng.random() < (0.25 + 0.5 * max(0.0, min(1.0, (v - 40) / 60)))
         kind = "tree_pine" if pine else "tree_bloom" if rng.random() < 0.12 else "tree_round"
-        add("    " + prop(kind, *point, turn=rng.uniform(0, 360), scale=rng.uniform(0.9, 1.3), tint=shade(rng, 10)))
+        # Below the airship's route, which runs 5.2 over the road.
+        tallest = 1.0 if road_distance(point) < 6 else 1.3
+        add("    " + prop(kind, *point, turn=rng.uniform(0, 360), scale=rng.uniform(0.9, tallest), tint=shade(rng, 10)))
     add("  </Object>")
 
     add('  <Object name="Bushes">')
-    for point in spaced(rng, 32, lambda p: on_grass(p, 0.8) and free(p, road=1.0, slots=0.7), 1.8, taken, bounds):
+    for point in spaced(rng, 26, lambda p: on_grass(p, 0.8) and free(p, road=1.0, slots=0.7), 1.8, taken, bounds):
         add("    " + prop("bush", *point, turn=rng.uniform(0, 360), scale=rng.uniform(0.7, 1.2), tint=shade(rng, 10)))
     add("  </Object>")
 
     add('  <Object name="Flowers">')
-    beside = [p for p, _, _ in along_road(4.3, ROAD_HALF + 0.9, 1.2)]
+    beside = [p for p, _, _ in along_road(5.5, ROAD_HALF + 0.9, 1.2)]
     for point in beside + spaced(rng, 40, lambda p: on_grass(p, 0.8) and free(p, road=0.6, slots=0.6), 1.2, taken, bounds):
         if not free(point, road=0.0, slots=0.6) or not on_grass(point, 0.6):
             continue
@@ -338,6 +374,15 @@ def scatter(lines, rng, grass, sand):
             continue
         taken.append((point, 1.0))
         add("    " + prop("flowers", *point, turn=rng.uniform(0, 360), scale=rng.uniform(0.8, 1.2)))
+    add("  </Object>")
+
+    add('  <Object name="Islet">')
+    cx, cz = world(*ISLET[:2])
+    add("    " + prop("palm", cx - 0.6, cz + 0.4, turn=200, scale=1.1))
+    add("    " + prop("palm", cx + 0.9, cz - 0.3, turn=-30, scale=0.85))
+    add("    " + prop("rock", cx + 2.6, cz + 1.8, y=-0.25, turn=40, scale=1.2))
+    add("    " + prop("rock", cx - 2.9, cz - 1.2, y=-0.3, turn=110, scale=0.8))
+    add("    " + prop("flowers", cx + 0.2, cz + 1.4, turn=30))
     add("  </Object>")
 
     add('  <Object name="Beach">')
@@ -421,6 +466,7 @@ def main():
     add('    <Model shadow="false"><Box size="420 0.5 420" at="0 -1.05 0" color="#3AB2E8"/></Model>')
     add('  </Object>')
 
+    sea_life(lines, rng, shallows)
     scatter(lines, rng, grass, sand)
     lines.append("</Object>")
     OUT.parent.mkdir(parents=True, exist_ok=True)
