@@ -165,6 +165,10 @@ def free(point, road=2.4, slots=1.2):
         return False
     if math.hypot(point[0] - GATE_X, point[1] - ROAD[0][1]) < 4.5:
         return False
+    for (x, z), turn in PIERS:
+        end = (x + math.cos(math.radians(turn)) * PIER_LENGTH, z)
+        if segment_distance(point, (x, z), end) < 1.6 + road:
+            return False
     return True
 
 
@@ -258,15 +262,15 @@ def sea_life(lines, rng, shallows):
             continue
         if math.hypot(point[0] - world(*ISLET[:2])[0], point[1] - world(*ISLET[:2])[1]) < ISLET[3] + 6:
             continue
-        if all(math.hypot(point[0] - q[0], point[1] - q[1]) > 8 for q in crests):
+        if all(math.hypot(point[0] - q[0], point[1] - q[1]) > 9 for q in crests):
             crests.append(point)
     for index, (delay, swell) in enumerate(((0, "0.3 0 0.3"), (1.4, "-0.3 0 0.3"))):
         add(f'  <Object name="Crests{index + 1}">')
         add('    <Model shadow="false">')
         for x, z in crests[index::2]:
-            add(f'      <Extrusion points="-1 0, -0.5 0.3, 0 0.4, 0.5 0.3, 1 0, 0.5 0.15, 0 0.2, -0.5 0.15" '
+            add(f'      <Extrusion points="-1 0, -0.5 0.15, 0 0.21, 0.5 0.15, 1 0, 0.5 0.08, 0 0.1, -0.5 0.08" '
                 f'height="0.06" at="{fmt(x)} -0.8 {fmt(z)}" rotate="0 {fmt(rng.uniform(-50, 10))} 0" '
-                f'scale="{fmt(rng.uniform(1.3, 2.1))}" color="#E6FAFF"/>')
+                f'scale="{fmt(rng.uniform(1.6, 2.6))} 1 {fmt(rng.uniform(1.4, 2))}" color="#E6FAFF"/>')
         add('    </Model>')
         add(f'    <TweenAnimation from="0 -0.12 0" to="{swell.replace(" 0 ", " 0.04 ")}" duration="2.8" delay="{delay}" '
             'loops="-1" loop="backAndForth" ease="InOutSine"/>')
@@ -367,7 +371,7 @@ def scatter(lines, rng, grass, sand):
 
     add('  <Object name="Flowers">')
     beside = [p for p, _, _ in along_road(5.5, ROAD_HALF + 0.9, 1.2)]
-    for point in beside + spaced(rng, 40, lambda p: on_grass(p, 0.8) and free(p, road=0.6, slots=0.6), 1.2, taken, bounds):
+    for point in beside + spaced(rng, 30, lambda p: on_grass(p, 0.8) and free(p, road=0.6, slots=0.6), 1.2, taken, bounds):
         if not free(point, road=0.0, slots=0.6) or not on_grass(point, 0.6):
             continue
         if any(math.hypot(point[0] - q[0], point[1] - q[1]) < max(1.0, r) for q, r in taken if r != 1.2):
@@ -388,7 +392,7 @@ def scatter(lines, rng, grass, sand):
     add('  <Object name="Beach">')
     for point in spaced(rng, 7, lambda p: on_beach(p, 1.8) and free(p), 12.0, taken, bounds, 2.5):
         add("    " + prop("parasol", *point, turn=rng.uniform(0, 360)))
-    for point in spaced(rng, 26, lambda p: inside(p, sand) and not on_grass(p, -0.5) and free(p), 2.0, taken, bounds):
+    for point in spaced(rng, 20, lambda p: inside(p, sand) and not on_grass(p, -0.5) and free(p), 2.0, taken, bounds):
         add("    " + prop("rock", *point, y=-0.25, turn=rng.uniform(0, 360), scale=rng.uniform(0.6, 1.4),
                           tint=shade(rng, 12)))
     add("  </Object>")
@@ -426,6 +430,10 @@ def main():
     # Ground layers from the top down: paving, grass, sand. None of them casts a shadow.
     add('  <Object name="Ground">')
     add('    <Model shadow="false">')
+    for (x, z), (dx, dz), side in along_road(1.25, 0.74, 0.3):
+        stagger = 0.62 if side > 0 else 0
+        add(f'      <Box size="1.36 0.1 1.1" at="{fmt(x + dx * stagger)} 0.02 {fmt(z + dz * stagger)}" '
+            f'rotate="0 {fmt(facing_angle(dx, dz))} 0" color="#EFE6D6"/>')
     add(f'      <Extrusion points="{points_text(road_outline(ROAD_HALF))}" height="0.1" at="0 0.01 0" '
         'color="#E6DCCB"/>')
     for i in range(len(SLOTS)):
