@@ -40,7 +40,7 @@ GRASS = [
     (7.0, 95.0, 3.5), (5.0, 104.0, 3.0), (3.5, 112.0, 3.5), (2.0, 119.0, 3.0), (-3.0, 124.5, 2.5),
     (-9.0, 128.0, 2.5), (-14.5, 126.5, 3.0), (-19.5, 125.5, 4.0), (-25.0, 120.0, 4.5), (-29.0, 112.0, 3.5),
     (-31.5, 102.0, 2.5), (-32.5, 92.0, 2.0), (-30.5, 85.0, 3.0), (-25.5, 80.0, 5.0), (-24.5, 74.0, 5.5),
-    (-28.0, 67.0, 3.0), (-27.0, 59.0, 2.5), (-28.5, 51.0, 2.0), (-28.0, 43.0, 2.5), (-26.5, 35.0, 3.0),
+    (-28.0, 67.0, 3.0), (-28.0, 60.0, 2.0), (-33.5, 54.0, 1.4), (-31.0, 48.0, 1.6), (-27.0, 42.0, 3.5), (-26.5, 35.0, 3.0),
     (-27.0, 27.0, 3.0), (-28.5, 19.0, 2.5), (-28.0, 10.0, 2.0), (-27.5, 2.0, 2.5), (-25.0, -4.5, 3.5),
     (-21.0, -10.0, 4.0), (-15.5, -15.5, 5.0), (-8.0, -19.0, 5.5), (-1.0, -17.5, 4.5), (2.5, -11.5, 2.5),
 ]
@@ -427,22 +427,22 @@ def main():
              '<Object name="Island">']
     add = lines.append
 
-    # Ground layers from the top down: paving, grass, sand. None of them casts a shadow.
+    # Ground layers from the top down: paving (all below 0.05), grass (at 0), sand. None casts a shadow.
     add('  <Object name="Ground">')
     add('    <Model shadow="false">')
     for (x, z), (dx, dz), side in along_road(1.25, 0.74, 0.3):
         stagger = 0.62 if side > 0 else 0
-        add(f'      <Box size="1.36 0.1 1.1" at="{fmt(x + dx * stagger)} 0.02 {fmt(z + dz * stagger)}" '
+        add(f'      <Box size="1.36 0.1 1.1" at="{fmt(x + dx * stagger)} -0.01 {fmt(z + dz * stagger)}" '
             f'rotate="0 {fmt(facing_angle(dx, dz))} 0" color="#EFE6D6"/>')
-    add(f'      <Extrusion points="{points_text(road_outline(ROAD_HALF))}" height="0.1" at="0 0.01 0" '
+    add(f'      <Extrusion points="{points_text(road_outline(ROAD_HALF))}" height="0.1" at="0 -0.02 0" '
         'color="#E6DCCB"/>')
     for i in range(len(SLOTS)):
         x0, z0, x1, z1 = slot_area(i, 0.5)
-        add(f'      <Box size="{fmt(x1 - x0)} 0.1 {fmt(z1 - z0)}" round="0.04" at="{fmt((x0 + x1) / 2)} 0.005 '
+        add(f'      <Box size="{fmt(x1 - x0)} 0.1 {fmt(z1 - z0)}" round="0.04" at="{fmt((x0 + x1) / 2)} -0.025 '
             f'{fmt((z0 + z1) / 2)}" color="#F4E9D2"/>')
-        add(f'      <Box size="{fmt(x1 - x0 + 1)} 0.1 {fmt(z1 - z0 + 1)}" round="0.04" at="{fmt((x0 + x1) / 2)} -0.005 '
+        add(f'      <Box size="{fmt(x1 - x0 + 1)} 0.1 {fmt(z1 - z0 + 1)}" round="0.04" at="{fmt((x0 + x1) / 2)} -0.035 '
             f'{fmt((z0 + z1) / 2)}" color="#CDB894"/>')
-    add(f'      <Extrusion points="{points_text(road_outline(ROAD_HALF + 0.35))}" height="0.1" at="0 -0.01 0" '
+    add(f'      <Extrusion points="{points_text(road_outline(ROAD_HALF + 0.35))}" height="0.1" at="0 -0.04 0" '
         'color="#B4A58E"/>')
     for outline in (grass, islet_grass):
         add(f'      <Extrusion points="{points_text(outline)}" height="0.6" round="0.25" at="0 -0.3 0" '
