@@ -45,6 +45,8 @@ GRASS = [
     (-21.0, -10.0, 4.0), (-15.5, -15.5, 5.0), (-8.0, -19.0, 5.5), (-1.0, -17.5, 4.5), (2.5, -11.5, 2.5),
 ]
 SMOOTHING = 2
+# A round garden with a fountain in the woods beside the entrance, and the footpath from it down to the road.
+GARDEN = (41.0, -22.5, 3.3)
 # A small islet off the south beach: its middle (u, v) and the radii of its grass and sand.
 ISLET = (-13.0, -33.0, 2.2, 4.2)
 SHALLOWS = 7.0
@@ -254,6 +256,7 @@ def along_road(step, offset, start=0.0):
 def sea_life(lines, rng, shallows):
     """Crests that rise and sink on the open sea in two sets, out of step, and a boat sailing round the islet."""
     add = lines.append
+    rng.seed("crests")
     crests = []
     for _ in range(3000):
         u, v = rng.uniform(-48, 34), rng.uniform(-48, 150)
@@ -262,7 +265,7 @@ def sea_life(lines, rng, shallows):
             continue
         if math.hypot(point[0] - world(*ISLET[:2])[0], point[1] - world(*ISLET[:2])[1]) < ISLET[3] + 6:
             continue
-        if all(math.hypot(point[0] - q[0], point[1] - q[1]) > 9 for q in crests):
+        if all(math.hypot(point[0] - q[0], point[1] - q[1]) > 10 for q in crests):
             crests.append(point)
     for index, (delay, swell) in enumerate(((0, "0.3 0 0.3"), (1.4, "-0.3 0 0.3"))):
         add(f'  <Object name="Crests{index + 1}">')
@@ -297,6 +300,7 @@ def scatter(lines, rng, grass, sand):
         return inside(point, sand) and not inside(point, grass) and edge_distance(point, sand) > margin
 
     # Landing stages and their boats.
+    rng.seed("piers")
     add('  <Object name="Piers">')
     for (x, z), turn in PIERS:
         add("    " + prop("pier", x, z, turn=turn))
@@ -326,12 +330,30 @@ def scatter(lines, rng, grass, sand):
         add("    " + prop("bench", *point, turn=turn))
     add("  </Object>")
 
+    # The garden: its fountain, benches looking at it, and a ring of flowers.
+    gx, gz, gr = GARDEN
+    taken.append(((gx, gz), gr + 3.4))
+    for z in range(int(gz - gr), int(ROAD[0][1]), -1):
+        taken.append(((gx, z), 2.2))
+    add('  <Object name="Garden">')
+    add("    " + prop("fountain", gx, gz))
+    for turn in (45, 135, 225, 315):
+        angle = math.radians(turn)
+        add("    " + prop("bench", gx + math.sin(angle) * (gr - 0.6), gz + math.cos(angle) * (gr - 0.6), turn=turn + 180))
+    for turn in range(0, 360, 30):
+        if turn in (150, 180, 210):
+            continue
+        angle = math.radians(turn)
+        add("    " + prop("flowers", gx + math.sin(angle) * (gr + 1.0), gz + math.cos(angle) * (gr + 1.0), turn=turn))
+    add("  </Object>")
+
     # The lighthouse on the eastern headland.
     light = world(13.0, 69.0)
     taken.append((light, 4.0))
     add("  " + prop("lighthouse", *light))
 
     # Palms along the beaches, leaning out to sea.
+    rng.seed("palms")
     add('  <Object name="Palms">')
     normals = outward_normals(grass)
     for i in range(0, len(grass), 5):
@@ -348,6 +370,7 @@ def scatter(lines, rng, grass, sand):
     add("  </Object>")
 
     # Woods: thick near the shore and away from the road, thinning out towards the paving.
+    rng.seed("woods")
     def wood(point):
         if not on_grass(point, 1.2) or not free(point):
             return False
@@ -365,11 +388,13 @@ def scatter(lines, rng, grass, sand):
     add("  </Object>")
 
     add('  <Object name="Bushes">')
+    rng.seed("bushes")
     for point in spaced(rng, 26, lambda p: on_grass(p, 0.8) and free(p, road=1.0, slots=0.7), 1.8, taken, bounds):
         add("    " + prop("bush", *point, turn=rng.uniform(0, 360), scale=rng.uniform(0.7, 1.2), tint=shade(rng, 10)))
     add("  </Object>")
 
     add('  <Object name="Flowers">')
+    rng.seed("flowers")
     beside = [p for p, _, _ in along_road(5.5, ROAD_HALF + 0.9, 1.2)]
     for point in beside + spaced(rng, 30, lambda p: on_grass(p, 0.8) and free(p, road=0.6, slots=0.6), 1.2, taken, bounds):
         if not free(point, road=0.0, slots=0.6) or not on_grass(point, 0.6):
@@ -390,6 +415,7 @@ def scatter(lines, rng, grass, sand):
     add("  </Object>")
 
     add('  <Object name="Beach">')
+    rng.seed("beach")
     for point in spaced(rng, 7, lambda p: on_beach(p, 1.8) and free(p), 12.0, taken, bounds, 2.5):
         add("    " + prop("parasol", *point, turn=rng.uniform(0, 360)))
     for point in spaced(rng, 20, lambda p: inside(p, sand) and not on_grass(p, -0.5) and free(p), 2.0, taken, bounds):
@@ -399,7 +425,8 @@ def scatter(lines, rng, grass, sand):
 
 
 def main():
-    rng = random.Random(7)
+    # Each kind of thing is placed from its own seed, so that changing one leaves the others where they are.
+    rng = random.Random("islet")
 
     control = [world(u, v) for u, v, _ in GRASS]
     widths = [w for _, _, w in GRASS]
@@ -442,6 +469,14 @@ def main():
             f'{fmt((z0 + z1) / 2)}" color="#F4E9D2"/>')
         add(f'      <Box size="{fmt(x1 - x0 + 1)} 0.1 {fmt(z1 - z0 + 1)}" round="0.04" at="{fmt((x0 + x1) / 2)} -0.035 '
             f'{fmt((z0 + z1) / 2)}" color="#CDB894"/>')
+    gx, gz, gr = GARDEN
+    path_start, path_end = gz - gr + 0.2, ROAD[0][1] + ROAD_HALF
+    add(f'      <Cylinder radius="{fmt(gr)}" height="0.1" at="{fmt(gx)} -0.025 {fmt(gz)}" sides="24" color="#F4E9D2"/>')
+    add(f'      <Box size="1.6 0.1 {fmt(path_start - path_end)}" at="{fmt(gx)} -0.025 {fmt((path_start + path_end) / 2)}" '
+        'color="#F4E9D2"/>')
+    add(f'      <Cylinder radius="{fmt(gr + 0.4)}" height="0.1" at="{fmt(gx)} -0.035 {fmt(gz)}" sides="24" color="#CDB894"/>')
+    add(f'      <Box size="2.3 0.1 {fmt(path_start - path_end)}" at="{fmt(gx)} -0.035 {fmt((path_start + path_end) / 2)}" '
+        'color="#CDB894"/>')
     add(f'      <Extrusion points="{points_text(road_outline(ROAD_HALF + 0.35))}" height="0.1" at="0 -0.04 0" '
         'color="#B4A58E"/>')
     for outline in (grass, islet_grass):
