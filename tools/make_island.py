@@ -40,8 +40,9 @@ GRASS = [
     (7.0, 95.0, 3.5), (5.0, 104.0, 3.0), (3.5, 112.0, 3.5), (2.0, 119.0, 3.0), (-3.0, 124.5, 2.5),
     (-9.0, 128.0, 2.5), (-14.5, 126.5, 3.0), (-19.5, 125.5, 4.0), (-25.0, 120.0, 4.5), (-29.0, 112.0, 3.5),
     (-31.5, 102.0, 2.5), (-32.5, 92.0, 2.0), (-30.5, 85.0, 3.0), (-25.5, 80.0, 5.0), (-24.5, 74.0, 5.5),
-    (-28.0, 67.0, 3.0), (-28.0, 60.0, 2.0), (-33.5, 54.0, 1.4), (-31.0, 48.0, 1.6), (-27.0, 42.0, 3.5), (-26.5, 35.0, 3.0),
-    (-27.0, 27.0, 3.0), (-28.5, 19.0, 2.5), (-28.0, 10.0, 2.0), (-27.5, 2.0, 2.5), (-25.0, -4.5, 3.5),
+    (-28.0, 67.0, 3.0), (-28.0, 60.0, 2.0), (-33.5, 54.0, 1.4), (-31.0, 48.0, 1.6), (-27.0, 42.0, 3.5),
+    (-26.5, 35.0, 3.0), (-27.0, 27.0, 3.0), (-28.5, 19.0, 2.5), (-28.0, 10.0, 2.0), (-27.5, 2.0, 2.5),
+    (-25.0, -4.5, 3.5),
     (-21.0, -10.0, 4.0), (-15.5, -15.5, 5.0), (-8.0, -19.0, 5.5), (-1.0, -17.5, 4.5), (2.5, -11.5, 2.5),
 ]
 SMOOTHING = 2
@@ -50,6 +51,8 @@ GARDEN = (41.0, -22.5, 3.3)
 # A small islet off the south beach: its middle (u, v) and the radii of its grass and sand.
 ISLET = (-13.0, -33.0, 2.2, 4.2)
 SHALLOWS = 7.0
+# The paving of the plazas and the garden, and the kerb around it: how far it reaches out, height, colour.
+PAVING = [(0.0, -0.025, "#F4E9D2"), (0.5, -0.035, "#CDB894")]
 FOAM = 0.25
 
 
@@ -177,8 +180,8 @@ def free(point, road=2.4, slots=1.2):
 # Writing ------------------------------------------------------------------------------------------------
 
 
-def fmt(value):
-    text = f"{value:.2f}".rstrip("0").rstrip(".")
+def fmt(value, digits=2):
+    text = f"{value:.{digits}f}".rstrip("0").rstrip(".")
     return "0" if text in ("-0", "") else text
 
 
@@ -267,7 +270,7 @@ def sea_life(lines, rng, shallows):
             continue
         if all(math.hypot(point[0] - q[0], point[1] - q[1]) > 10 for q in crests):
             crests.append(point)
-    for index, (delay, swell) in enumerate(((0, "0.3 0 0.3"), (1.4, "-0.3 0 0.3"))):
+    for index, (delay, swell) in enumerate(((0, "0.3 0.04 0.3"), (1.4, "-0.3 0.04 0.3"))):
         add(f'  <Object name="Crests{index + 1}">')
         add('    <Model shadow="false">')
         for x, z in crests[index::2]:
@@ -275,14 +278,15 @@ def sea_life(lines, rng, shallows):
                 f'height="0.06" at="{fmt(x)} -0.8 {fmt(z)}" rotate="0 {fmt(rng.uniform(-50, 10))} 0" '
                 f'scale="{fmt(rng.uniform(1.6, 2.6))} 1 {fmt(rng.uniform(1.4, 2))}" color="#E6FAFF"/>')
         add('    </Model>')
-        add(f'    <TweenAnimation from="0 -0.12 0" to="{swell.replace(" 0 ", " 0.04 ")}" duration="2.8" delay="{delay}" '
+        add(f'    <TweenAnimation from="0 -0.12 0" to="{swell}" duration="2.8" delay="{delay}" '
             'loops="-1" loop="backAndForth" ease="InOutSine"/>')
         add('  </Object>')
 
     cx, cz = world(*ISLET[:2])
     ring = [(cx + 9.5 * math.sin(a), cz + 9.5 * math.cos(a)) for a in (math.tau * i / 10 for i in range(11))]
     path = ", ".join(f"{fmt(x)} -0.35 {fmt(z)}" for x, z in ring[1:])
-    add(f'  <Object name="Sailboat" template="{DECOR}sailboat.prefab" at="{fmt(ring[0][0])} -0.35 {fmt(ring[0][1])}">')
+    x, z = ring[0]
+    add(f'  <Object name="Sailboat" template="{DECOR}sailboat.prefab" at="{fmt(x)} -0.35 {fmt(z)}">')
     add(f'    <TweenAnimation path="{path}" shape="curved" lookAhead="0.02" duration="70" ease="Linear" loops="-1" '
         'loop="restart"/>')
     add('  </Object>')
@@ -339,7 +343,8 @@ def scatter(lines, rng, grass, sand):
     add("    " + prop("fountain", gx, gz))
     for turn in (45, 135, 225, 315):
         angle = math.radians(turn)
-        add("    " + prop("bench", gx + math.sin(angle) * (gr - 0.6), gz + math.cos(angle) * (gr - 0.6), turn=turn + 180))
+        reach = gr - 0.6
+        add("    " + prop("bench", gx + math.sin(angle) * reach, gz + math.cos(angle) * reach, turn=turn + 180))
     for turn in range(0, 360, 30):
         if turn in (150, 180, 210):
             continue
@@ -384,7 +389,8 @@ def scatter(lines, rng, grass, sand):
         kind = "tree_pine" if pine else "tree_bloom" if rng.random() < 0.12 else "tree_round"
         # Below the airship's route, which runs 5.2 over the road.
         tallest = 1.0 if road_distance(point) < 6 else 1.3
-        add("    " + prop(kind, *point, turn=rng.uniform(0, 360), scale=rng.uniform(0.9, tallest), tint=shade(rng, 10)))
+        scale = rng.uniform(0.9, tallest)
+        add("    " + prop(kind, *point, turn=rng.uniform(0, 360), scale=scale, tint=shade(rng, 10)))
     add("  </Object>")
 
     add('  <Object name="Bushes">')
@@ -396,7 +402,8 @@ def scatter(lines, rng, grass, sand):
     add('  <Object name="Flowers">')
     rng.seed("flowers")
     beside = [p for p, _, _ in along_road(5.5, ROAD_HALF + 0.9, 1.2)]
-    for point in beside + spaced(rng, 30, lambda p: on_grass(p, 0.8) and free(p, road=0.6, slots=0.6), 1.2, taken, bounds):
+    meadow = spaced(rng, 30, lambda p: on_grass(p, 0.8) and free(p, road=0.6, slots=0.6), 1.2, taken, bounds)
+    for point in beside + meadow:
         if not free(point, road=0.0, slots=0.6) or not on_grass(point, 0.6):
             continue
         if any(math.hypot(point[0] - q[0], point[1] - q[1]) < max(1.0, r) for q, r in taken if r != 1.2):
@@ -465,18 +472,16 @@ def main():
         'color="#E6DCCB"/>')
     for i in range(len(SLOTS)):
         x0, z0, x1, z1 = slot_area(i, 0.5)
-        add(f'      <Box size="{fmt(x1 - x0)} 0.1 {fmt(z1 - z0)}" round="0.04" at="{fmt((x0 + x1) / 2)} -0.025 '
-            f'{fmt((z0 + z1) / 2)}" color="#F4E9D2"/>')
-        add(f'      <Box size="{fmt(x1 - x0 + 1)} 0.1 {fmt(z1 - z0 + 1)}" round="0.04" at="{fmt((x0 + x1) / 2)} -0.035 '
-            f'{fmt((z0 + z1) / 2)}" color="#CDB894"/>')
+        for grow, y, color in PAVING:
+            add(f'      <Box size="{fmt(x1 - x0 + 2 * grow)} 0.1 {fmt(z1 - z0 + 2 * grow)}" round="0.04" '
+                f'at="{fmt((x0 + x1) / 2)} {fmt(y, 3)} {fmt((z0 + z1) / 2)}" color="{color}"/>')
     gx, gz, gr = GARDEN
     path_start, path_end = gz - gr + 0.2, ROAD[0][1] + ROAD_HALF
-    add(f'      <Cylinder radius="{fmt(gr)}" height="0.1" at="{fmt(gx)} -0.025 {fmt(gz)}" sides="24" color="#F4E9D2"/>')
-    add(f'      <Box size="1.6 0.1 {fmt(path_start - path_end)}" at="{fmt(gx)} -0.025 {fmt((path_start + path_end) / 2)}" '
-        'color="#F4E9D2"/>')
-    add(f'      <Cylinder radius="{fmt(gr + 0.4)}" height="0.1" at="{fmt(gx)} -0.035 {fmt(gz)}" sides="24" color="#CDB894"/>')
-    add(f'      <Box size="2.3 0.1 {fmt(path_start - path_end)}" at="{fmt(gx)} -0.035 {fmt((path_start + path_end) / 2)}" '
-        'color="#CDB894"/>')
+    for grow, y, color in PAVING:
+        add(f'      <Cylinder radius="{fmt(gr + grow)}" height="0.1" at="{fmt(gx)} {fmt(y, 3)} {fmt(gz)}" sides="24" '
+            f'color="{color}"/>')
+        add(f'      <Box size="{fmt(1.6 + 2 * grow)} 0.1 {fmt(path_start - path_end)}" '
+            f'at="{fmt(gx)} {fmt(y, 3)} {fmt((path_start + path_end) / 2)}" color="{color}"/>')
     add(f'      <Extrusion points="{points_text(road_outline(ROAD_HALF + 0.35))}" height="0.1" at="0 -0.04 0" '
         'color="#B4A58E"/>')
     for outline in (grass, islet_grass):
@@ -500,7 +505,8 @@ def main():
     add('  <Object name="Shallows">')
     add('    <Model shadow="false">')
     for outline, height in ((shoals, -0.39), (islet_shallows, -0.4), (shallows, -0.41)):
-        add(f'      <Extrusion points="{points_text(outline)}" height="0.1" at="0 {fmt(height)} 0" color="#7FE8EE70"/>')
+        add(f'      <Extrusion points="{points_text(outline)}" height="0.1" at="0 {fmt(height)} 0" '
+            'color="#7FE8EE70"/>')
     add('    </Model>')
     add('    <TweenAnimation from="0 -0.08 0" to="0 0.06 0" duration="3.1" loops="-1" loop="backAndForth" '
         'ease="InOutSine"/>')
