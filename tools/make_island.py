@@ -163,7 +163,9 @@ def in_box(point, box):
     return box[0] <= point[0] <= box[2] and box[1] <= point[1] <= box[3]
 
 
-def free(point, road=2.4, slots=1.2):
+def free(point, road=2.4, slots=1.8):
+    """Whether something may stand there: `road` beyond the road's edge, `slots` beyond a slot's lane and
+    square (whose paving reaches 1 beyond), and off the landing stages."""
     if road_distance(point) < ROAD_HALF + road:
         return False
     if any(in_box(point, slot_area(i, slots)) for i in range(len(SLOTS))):
@@ -319,13 +321,13 @@ def scatter(lines, rng, grass, sand):
     add('  <Object name="Lamps">')
     benches = []
     for n, (point, (dx, dz), side) in enumerate(along_road(7.5, ROAD_HALF + 0.8, 3.0)):
-        if not free(point, road=0.0, slots=0.6) or not on_grass(point, 1.0):
+        if not free(point, road=0.0, slots=1.4) or not on_grass(point, 1.0):
             continue
         add("    " + prop("lamp", *point))
         taken.append((point, 1.2))
         if n % 3 == 1:
             seat = (point[0] + dx * 1.6 + (-dz * side) * 0.3, point[1] + dz * 1.6 + (dx * side) * 0.3)
-            if free(seat, road=0.0, slots=0.6):
+            if free(seat, road=0.0, slots=1.4):
                 benches.append((seat, facing_angle(dz * side, -dx * side)))
                 taken.append((seat, 1.4))
     add("  </Object>")
@@ -395,16 +397,16 @@ def scatter(lines, rng, grass, sand):
 
     add('  <Object name="Bushes">')
     rng.seed("bushes")
-    for point in spaced(rng, 26, lambda p: on_grass(p, 0.8) and free(p, road=1.0, slots=0.7), 1.8, taken, bounds):
+    for point in spaced(rng, 26, lambda p: on_grass(p, 0.8) and free(p, road=1.0, slots=1.6), 1.8, taken, bounds):
         add("    " + prop("bush", *point, turn=rng.uniform(0, 360), scale=rng.uniform(0.7, 1.2), tint=shade(rng, 10)))
     add("  </Object>")
 
     add('  <Object name="Flowers">')
     rng.seed("flowers")
     beside = [p for p, _, _ in along_road(5.5, ROAD_HALF + 0.9, 1.2)]
-    meadow = spaced(rng, 30, lambda p: on_grass(p, 0.8) and free(p, road=0.6, slots=0.6), 1.2, taken, bounds)
+    meadow = spaced(rng, 30, lambda p: on_grass(p, 0.8) and free(p, road=0.6, slots=1.4), 1.2, taken, bounds)
     for point in beside + meadow:
-        if not free(point, road=0.0, slots=0.6) or not on_grass(point, 0.6):
+        if not free(point, road=0.0, slots=1.4) or not on_grass(point, 0.6):
             continue
         if any(math.hypot(point[0] - q[0], point[1] - q[1]) < max(1.0, r) for q, r in taken if r != 1.2):
             continue
