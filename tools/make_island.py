@@ -354,6 +354,11 @@ def scatter(lines, rng, grass, sand):
         add("    " + prop("flowers", gx + math.sin(angle) * (gr + 1.0), gz + math.cos(angle) * (gr + 1.0), turn=turn))
     add("  </Object>")
 
+    # The windmill on the western point, its sails to the camera.
+    mill = world(-27.5, 54.5)
+    taken.append((mill, 5.5))
+    add("  " + prop("windmill", *mill, turn=-45, scale=1.25))
+
     # The lighthouse on the eastern headland.
     light = world(13.0, 69.0)
     taken.append((light, 4.0))
