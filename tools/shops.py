@@ -1,0 +1,556 @@
+#!/usr/bin/env python3
+"""Writes the eight dishes and the 24 shop models (three styles of each shop) as templates.
+
+    tools/shops.py            rewrites Assets/GameMain/prefab/food/*.prefab and prefab/shop/**/*.prefab
+
+A shop model stands on its ground centre with its counter towards +z. The parts that the styles of one shop
+share (its dish, its awning, its sign) are templates of their own, so that they are one mesh for all styles.
+"""
+
+import math
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent / "Assets" / "GameMain" / "prefab"
+ASSET = "Assets/GameMain/prefab"
+
+
+# ---------------------------------------------------------------- writing XML
+
+
+def num(value):
+    text = f"{value:.3f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def vec(value):
+    if isinstance(value, (int, float)):
+        return num(value)
+    return " ".join(num(v) for v in value)
+
+
+NAMES = {"bottom": "bottomColor"}
+
+
+def attrs(values):
+    parts = []
+    for key, value in values.items():
+        if value is None:
+            continue
+        if isinstance(value, bool):
+            value = "true" if value else "false"
+        elif isinstance(value, (int, float, tuple, list)):
+            value = vec(value)
+        parts.append(f'{NAMES.get(key, key)}="{value}"')
+    return (" " + " ".join(parts)) if parts else ""
+
+
+class Node:
+    def __init__(self, kind, children=(), **values):
+        self.kind, self.values, self.children = kind, values, [c for c in children if c is not None]
+
+    def xml(self, depth=0):
+        pad = "  " * depth
+        if not self.children:
+            return f"{pad}<{self.kind}{attrs(self.values)}/>\n"
+        inner = "".join(child.xml(depth + 1) for child in self.children)
+        return f"{pad}<{self.kind}{attrs(self.values)}>\n{inner}{pad}</{self.kind}>\n"
+
+
+def shape(kind):
+    return lambda **values: Node(kind, **values)
+
+
+Box, Cylinder, Cone, Sphere, Torus = shape("Box"), shape("Cylinder"), shape("Cone"), shape("Sphere"), shape("Torus")
+Lathe, Extrusion = shape("Lathe"), shape("Extrusion")
+
+
+def Group(*children, **values):
+    return Node("Group", children, **values)
+
+
+def Model(*shapes, **values):
+    return Node("Model", shapes, **values)
+
+
+def Obj(name=None, *children, **values):
+    return Node("Object", children, name=name, **values)
+
+
+def use(template, name=None, **values):
+    return Obj(name, template=f"{ASSET}/{template}.prefab", **values)
+
+
+def write(path, root, note):
+    path = ROOT / path
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(f"<!-- {note} -->\n" + root.xml())
+
+
+# ---------------------------------------------------------------- shapes used everywhere
+
+
+def scallops(width, radius, color, sides=5):
+    """A row of half discs hanging from y = 0, facing +z, across `width`."""
+    count = max(2, round(width / (2 * radius)))
+    step = width / count
+    return Group(
+        Group(Cylinder(radius=radius, height=0.06, arc=180, sides=sides, rotate=(0, -90, 0)), rotate=(90, 0, 0)),
+        at=(-width / 2 + step / 2, 0, 0), repeat=count, step=(step, 0, 0), scale=(step / (2 * radius), 1, 1),
+        color=color)
+
+
+def stripes(width, depth, a, b, count, thickness=0.07):
+    """Flat stripes running along z, alternately of colours `a` and `b`, centred on the origin."""
+    w = width / count
+    half = count // 2
+    return Group(
+        Box(size=(w, thickness, depth), at=(-width / 2 + w / 2, 0, 0), repeat=(count + 1) // 2, step=(2 * w, 0, 0),
+            color=a),
+        Box(size=(w, thickness, depth), at=(-width / 2 + 1.5 * w, 0, 0), repeat=half, step=(2 * w, 0, 0), color=b))
+
+
+def window(width, height, frame, glass="#9FE3F5", sill=None):
+    """A framed window on a wall that faces +z, its centre on the origin."""
+    return Group(
+        Box(size=(width + 0.2, height + 0.2, 0.08), color=frame),
+        Box(size=(width, height, 0.1), at=(0, 0, 0.02), color=glass, bottom="#6FC3E0"),
+        Box(size=(0.08, height, 0.12), at=(0, 0, 0.03), color=frame),
+        Box(size=(width + 0.4, 0.12, 0.25), at=(0, -height / 2 - 0.12, 0.08), color=sill or frame))
+
+
+# ---------------------------------------------------------------- the eight dishes (about 0.5 across)
+
+DISHES = {}
+
+
+def dish(name):
+    def register(build):
+        DISHES[name] = build
+        return build
+    return register
+
+
+@dish("icecream")
+def _():
+    return Model(
+        Cone(radius=0.17, height=0.46, at=(0, 0.23, 0), rotate=(180, 0, 0), sides=10, color="#E9AE5F",
+             bottom="#C9843C", faceted=True),
+        Torus(radius=0.165, tube=0.035, at=(0, 0.46, 0), sides=12, color="#D99448"),
+        Sphere(radius=0.2, at=(0, 0.55, 0), sides=12, color="#FF9EC4", bottom="#F27AA9"),
+        Torus(radius=0.17, tube=0.055, at=(0, 0.48, 0), sides=12, color="#FF9EC4", bottom="#F27AA9"),
+        Sphere(radius=0.16, at=(0, 0.78, 0), sides=12, color="#A8F0D0", bottom="#7BD9B3"),
+        Sphere(radius=0.05, at=(0, 0.95, 0), sides=8, color="#F23A4B"),
+        Cylinder(radius=0.008, height=0.1, at=(0.02, 1.02, 0), rotate=(0, 0, -25), sides=4, color="#5A8A2B"))
+
+
+@dish("coffee")
+def _():
+    return Model(
+        Cylinder(radius=0.15, top=0.2, height=0.5, at=(0, 0.25, 0), sides=14, color="#FFFFFF", bottom="#EDE3D6"),
+        Cylinder(radius=0.173, top=0.192, height=0.2, at=(0, 0.27, 0), sides=14, color="#C98A55", bottom="#B07140"),
+        Cylinder(radius=0.215, top=0.2, height=0.06, at=(0, 0.53, 0), sides=14, color="#7A4A2E"),
+        Cylinder(radius=0.17, top=0.12, height=0.06, at=(0, 0.59, 0), sides=14, color="#8C5634"),
+        Sphere(radius=0.06, at=(0, 0.27, 0.17), scale=(1, 1, 0.3), sides=8, color="#FFF4E0"))
+
+
+@dish("doughnut")
+def _():
+    colours = ["#FFFFFF", "#6FD3FF", "#FFE34F", "#7CE07C"]
+    sprinkles = [Box(size=(0.07, 0.02, 0.02), at=(0.17, 0.165, 0), rotate=(0, 30 + 47 * i, 0), color=c,
+                     repeat=4, turn=(0, 90, 0)) for i, c in enumerate(colours)]
+    return Model(
+        Torus(radius=0.16, tube=0.095, at=(0, 0.095, 0), sides=14, color="#E9AA68", bottom="#C98444"),
+        Torus(radius=0.16, tube=0.09, at=(0, 0.125, 0), scale=(1.04, 0.55, 1.04), sides=14, color="#FF7DB8",
+              bottom="#F2609E"),
+        Group(*sprinkles, at=(0, 0, 0)))
+
+
+@dish("cake")
+def _():
+    arc, r = 60, 0.42
+    layers = [("#F7D896", 0.1), ("#FFFFFF", 0.04), ("#F7D896", 0.1), ("#FFFFFF", 0.05)]
+    shapes, y = [], 0.0
+    for colour, h in layers:
+        shapes.append(Cylinder(radius=r, height=h, at=(0, y + h / 2, 0), arc=arc, sides=4, color=colour))
+        y += h
+    shapes.append(Cylinder(radius=r + 0.005, height=0.035, at=(0, 0.155, 0), arc=arc, sides=4, color="#F0506A"))
+    return Model(Group(
+        *shapes,
+        Sphere(radius=0.045, at=(0, y + 0.03, r - 0.05), rotate=(0, 30, 0), repeat=3, turn=(0, 20, 0),
+               sides=8, color="#FFFFFF"),
+        Group(Sphere(radius=0.07, sides=8, color="#F23A4B", scale=(1, 1.2, 1)),
+              Cone(radius=0.05, height=0.04, at=(0, 0.08, 0), sides=5, color="#5FB84A"),
+              at=(0.1, y + 0.08, 0.22)),
+        at=(0, 0, -0.22), rotate=(0, -arc / 2, 0)))
+
+
+@dish("juice")
+def _():
+    return Model(
+        Cylinder(radius=0.14, top=0.18, height=0.5, at=(0, 0.25, 0), sides=14, color="#FFB02E", bottom="#FF8A1F"),
+        Torus(radius=0.18, tube=0.02, at=(0, 0.5, 0), sides=14, color="#FFFFFF"),
+        Cylinder(radius=0.17, height=0.02, at=(0, 0.49, 0), sides=14, color="#FFD36B"),
+        Group(Cylinder(radius=0.025, height=0.42, at=(0, 0.21, 0), sides=6, color="#FF4F86", bottom="#FFFFFF"),
+              Cylinder(radius=0.025, height=0.14, at=(0.05, 0.46, 0), rotate=(0, 0, -50), sides=6,
+                       color="#FF4F86"),
+              at=(-0.05, 0.42, 0.02), rotate=(0, 0, 12)),
+        Group(Cylinder(radius=0.12, height=0.035, arc=180, sides=6, color="#FF9A1F"),
+              Cylinder(radius=0.1, height=0.045, arc=180, sides=6, color="#FFE07A"),
+              at=(0.15, 0.5, 0), rotate=(90, 0, 90)),
+        Sphere(radius=0.05, at=(-0.15, 0.53, -0.06), scale=(1, 0.4, 0.7), sides=6, color="#7CD957"))
+
+
+@dish("burger")
+def _():
+    return Model(
+        Cylinder(radius=0.22, height=0.09, at=(0, 0.045, 0), round=0.03, sides=14, color="#F0AA55",
+                 bottom="#D98A3A"),
+        Cylinder(radius=0.24, height=0.075, at=(0, 0.125, 0), round=0.03, sides=14, color="#7A4424",
+                 bottom="#5C311A"),
+        Box(size=(0.36, 0.025, 0.36), at=(0, 0.175, 0), rotate=(0, 45, 0), color="#FFCB2E"),
+        Cylinder(radius=0.255, height=0.035, at=(0, 0.195, 0), sides=9, color="#7DD33E", faceted=True),
+        Cylinder(radius=0.21, height=0.035, at=(0, 0.225, 0), sides=14, color="#F24B3C"),
+        Sphere(radius=0.235, at=(0, 0.235, 0), scale=(1, 0.68, 1), sides=14, color="#F7B55E", bottom="#E0913A"),
+        Sphere(radius=0.018, at=(0.1, 0.37, 0), scale=(1.6, 0.6, 1), sides=5, color="#FFF6DD", repeat=6,
+               turn=(0, 60, 0)),
+        Sphere(radius=0.018, at=(0.03, 0.395, 0.02), scale=(1.6, 0.6, 1), sides=5, color="#FFF6DD", repeat=3,
+               turn=(0, 120, 0)))
+
+
+@dish("pizza")
+def _():
+    arc, r = 44, 0.62
+    return Model(Group(
+        Cylinder(radius=r, height=0.05, at=(0, 0.025, 0), arc=arc, sides=4, color="#E7A55A", bottom="#C98440"),
+        Cylinder(radius=r - 0.07, height=0.03, at=(0, 0.06, 0), arc=arc, sides=4, color="#FFD54A"),
+        Group(Torus(radius=r - 0.03, tube=0.045, arc=arc, sides=5), at=(0, 0.06, 0), color="#E39A4E"),
+        Cylinder(radius=0.055, height=0.02, at=(0.06, 0.08, 0.42), sides=8, color="#D83A30"),
+        Cylinder(radius=0.05, height=0.02, at=(0.16, 0.08, 0.3), sides=8, color="#D83A30"),
+        Cylinder(radius=0.045, height=0.02, at=(0.05, 0.08, 0.22), sides=8, color="#D83A30"),
+        Sphere(radius=0.04, at=(0.2, 0.08, 0.43), scale=(1, 0.3, 0.6), rotate=(0, 30, 0), sides=6,
+               color="#45B03F"),
+        Sphere(radius=0.035, at=(0.09, 0.08, 0.32), scale=(1, 0.3, 0.6), rotate=(0, -20, 0), sides=6,
+               color="#45B03F"),
+        at=(-0.12, 0, -0.3)))
+
+
+@dish("sushi")
+def _():
+    def nigiri(x, fish, stripe):
+        return Group(
+            Box(size=(0.2, 0.09, 0.12), at=(0, 0.1, 0), round=0.04, color="#FFFFFF", bottom="#EDEDED"),
+            Box(size=(0.23, 0.045, 0.14), at=(0, 0.16, 0), round=0.02, color=fish),
+            Box(size=(0.025, 0.01, 0.15), at=(-0.06, 0.183, 0), rotate=(0, 25, 0), repeat=3, step=(0.06, 0, 0),
+                color=stripe),
+            at=(x, 0, 0))
+    return Model(
+        Box(size=(0.56, 0.04, 0.3), at=(0, 0.05, 0), color="#C68A52"),
+        Box(size=(0.05, 0.03, 0.26), at=(-0.2, 0.015, 0), repeat=2, step=(0.4, 0, 0), color="#A86E3C"),
+        nigiri(-0.13, "#FF8A5B", "#FFD3BF"),
+        nigiri(0.08, "#F0505A", "#FF9A9F"),
+        Group(Cylinder(radius=0.065, height=0.1, at=(0, 0.12, 0), sides=10, color="#24402E"),
+              Cylinder(radius=0.05, height=0.102, at=(0, 0.12, 0), sides=10, color="#FFFFFF"),
+              Cylinder(radius=0.02, height=0.104, at=(0, 0.12, 0), sides=6, color="#FF8A5B"),
+              at=(0.24, 0, 0.04)))
+
+
+# ---------------------------------------------------------------- the shops' colours and touches
+
+SHOPS = {
+    "icecream": dict(wall="#FFC4D9", trim="#FFFFFF", roof="#FF8DB8", a="#8FE6C4", b="#FFFFFF", accent="#5CC9A0",
+                     counter="#FFF6E8", door="#FF7AA8", wood="#F4D3A3", base="#FCE9F0", flag="#8FE6C4"),
+    "coffee": dict(wall="#F3E2C6", trim="#7A4A2E", roof="#6B3E26", a="#2E8B5E", b="#FFF4E2", accent="#A8683E",
+                   counter="#8C5634", door="#2E8B5E", wood="#A8683E", base="#E8D6BA", flag="#2E8B5E"),
+    "doughnut": dict(wall="#D9C2FF", trim="#FFFFFF", roof="#9B6BE8", a="#FF7DB8", b="#FFFFFF", accent="#FF7DB8",
+                     counter="#FFF0FA", door="#9B6BE8", wood="#E9AA68", base="#EFE4FF", flag="#FFD54A"),
+    "cake": dict(wall="#BDE6FF", trim="#FFFFFF", roof="#5AA9F0", a="#FF6F86", b="#FFFFFF", accent="#FF6F86",
+                 counter="#FFFFFF", door="#FF6F86", wood="#F7D896", base="#E6F5FF", flag="#FF6F86"),
+    "juice": dict(wall="#FFE38A", trim="#FFFFFF", roof="#FF8A1F", a="#7CD957", b="#FFFFFF", accent="#FF8A1F",
+                  counter="#FFFFFF", door="#5CB83A", wood="#F0C070", base="#FFF3C7", flag="#7CD957"),
+    "burger": dict(wall="#FF5A4A", trim="#FFD23E", roof="#C7352A", a="#FFD23E", b="#FF5A4A", accent="#FFD23E",
+                   counter="#FFF4DC", door="#FFD23E", wood="#A8683E", base="#F2E2CC", flag="#FFD23E"),
+    "pizza": dict(wall="#FFF4E2", trim="#3FA34D", roof="#D9603B", a="#3FA34D", b="#FFFFFF", accent="#E8453C",
+                  counter="#E8453C", door="#3FA34D", wood="#B07140", base="#E7D3B8", flag="#E8453C"),
+    "sushi": dict(wall="#FBF6EC", trim="#5C3A24", roof="#2F4C7A", a="#2F4C7A", b="#2F4C7A", accent="#E8453C",
+                  counter="#C68A52", door="#2F4C7A", wood="#8A5A34", base="#E4DCCB", flag="#E8453C"),
+}
+
+# Where each style's dish sits on the roof, how large, and how it is turned to show itself to the island's camera.
+DISH_POSE = {
+    "icecream": dict(rotate=(0, 0, 0), lift=0),
+    "coffee": dict(rotate=(0, 0, 0), lift=0),
+    "doughnut": dict(rotate=(-62, 45, 0), lift=0.5),
+    "cake": dict(rotate=(0, 200, 0), lift=0),
+    "juice": dict(rotate=(0, 0, 0), lift=0),
+    "burger": dict(rotate=(-12, 45, 0), lift=0),
+    "pizza": dict(rotate=(-55, 180, 0), lift=0.55),
+    "sushi": dict(rotate=(-18, 0, 0), lift=0),
+}
+
+
+def parts(kind, p):
+    """The templates that the three styles of one shop share."""
+    write(f"shop/parts/{kind}_awning.prefab", Obj(None, Model(*awning(p))),
+          "A striped awning 4 wide, hanging from its back edge towards +z.")
+    write(f"shop/parts/{kind}_sign.prefab", Obj(None, Model(*sign_board(p)), use(f"food/{kind}", "Emblem",
+                                                                               at=(0, -0.55, 0.12), scale=2.2)),
+          "A round sign facing +z with the shop's dish on it; its origin is the sign's centre.")
+
+
+def awning(p):
+    depth, slope = 1.5, 24
+    drop, reach = depth * math.sin(math.radians(slope)), depth * math.cos(math.radians(slope))
+    return Group(
+        Group(stripes(4, depth, p["a"], p["b"], 8), at=(0, 0, depth / 2)),
+        rotate=(slope, 0, 0),
+    ), Box(size=(4.05, 0.18, 0.09), at=(0, -drop - 0.06, reach), color=p["a"]), \
+        Group(scallops(4.05, 0.25, p["a"]), at=(0, -drop - 0.14, reach), color=p["a"])
+
+
+def sign_board(p):
+    return [Cylinder(radius=0.95, height=0.14, rotate=(90, 0, 0), sides=14, color=p["trim"]),
+            Cylinder(radius=0.8, height=0.18, rotate=(90, 0, 0), sides=14, color=p["b"] if p["b"] != p["a"]
+                     else "#FFFFFF")]
+
+
+def awning_obj(kind, at, scale=1.0, rotate=None, name="Awning"):
+    return use(f"shop/parts/{kind}_awning", name, at=at, scale=scale, rotate=rotate)
+
+
+# ---------------------------------------------------------------- things every shop has
+
+
+def money(at):
+    """Thirteen pieces, from the bottom of the heap up, so that the first k of them are a heap."""
+    places = [  # (x, y, z, turn, kind)
+        (0, 0, 0, 8, "bills"), (0.5, 0, 0.15, -12, "bills"), (-0.5, 0, 0.1, 20, "bills"),
+        (0.1, 0, 0.5, -30, "coins"), (0.2, 0, -0.45, 35, "bills"),
+        (-0.35, 0, -0.4, -5, "coins"), (0.25, 0.17, 0.05, 25, "bills"), (-0.25, 0.17, 0.1, -15, "bills"),
+        (0.05, 0.17, -0.3, 40, "bills"), (0.1, 0.17, 0.4, -8, "coins"),
+        (0, 0.34, 0, -20, "bills"), (0.05, 0.34, -0.15, 50, "coins"), (0, 0.51, 0.02, 10, "coins"),
+    ]
+    pieces = [use(f"shop/parts/{kind}", f"{kind}{i + 1}", at=(x, y, z), rotate=(0, turn, 0))
+              for i, (x, y, z, turn, kind) in enumerate(places)]
+    return Obj("money", *pieces, at=at)
+
+
+def common(p, counter_y, counter_z, top, keeper_y, keeper_z, heap_at, till_at):
+    return [
+        Obj("till", Node("SceneText", text="1.2K", height=1.3, outline=5, outlineColor="#4A2A12",
+                         color="#FFE65C", facesCamera=True), at=till_at),
+        money(heap_at),
+        Obj("popupMoney", at=(0, counter_y + 3, counter_z)),
+        Obj("upgradeFlag", at=(0, top + 0.8, 0)),
+        Obj("storeKeeper", at=(1, keeper_y, keeper_z)),
+        Obj("OpenEffect",
+            Node("ParticleSystem", shape="Confetti", colors=f"{p['a']}, {p['accent']}, #FFD23E, #FFFFFF, #6FD3FF",
+                 autoplay=False, loop=False, duration=0.2, burst=70, area=(4, 0.5, 4), spread=40, speed=11,
+                 gravity=9, drag=1.2, spin=540, lifetime=2.2, size=0.55, variety=0.4),
+            Obj("Stars", Node("ParticleSystem", shape="Star", colors="#FFD23E, #FFF6B0, #FFFFFF", autoplay=False,
+                              loop=False, duration=0.2, burst=24, area=(3, 1, 3), spread=75, speed=7, gravity=3,
+                              drag=1.5, spin=180, lifetime=1.4, size=0.9, growth=0.3)),
+            at=(0, top - 1, 0)),
+    ]
+
+
+def planter(at, scale=1.0):
+    return use("shop/parts/planter", None, at=at, scale=scale)
+
+
+def roof_dish(kind, at, scale):
+    pose = DISH_POSE[kind]
+    x, y, z = at
+    return use(f"food/{kind}", "Dish", at=(x, y + pose["lift"] * scale / 5, z), rotate=pose["rotate"], scale=scale)
+
+
+# ---------------------------------------------------------------- style 1: a cart under an awning
+
+
+def stall(kind, p):
+    building = Model(
+        # the cart
+        Box(size=(4.0, 1.0, 1.6), at=(0, 0.95, 0.9), round=0.12, color=p["wall"], bottom=p["wall"]),
+        Box(size=(4.04, 0.22, 1.64), at=(0, 0.8, 0.9), color=p["accent"]),
+        Box(size=(4.3, 0.14, 1.9), at=(0, 1.52, 0.95), round=0.05, color=p["counter"]),
+        Group(Cylinder(radius=0.45, height=0.14, sides=12, color="#4A4A5A"),
+              Cylinder(radius=0.2, height=0.18, sides=8, color=p["trim"] if p["trim"] != "#FFFFFF" else p["accent"]),
+              at=(-2.05, 0.45, 0.9), rotate=(0, 0, 90), repeat=2, step=(4.1, 0, 0)),
+        # the back shelf, whose back is the stall's face towards the island
+        Box(size=(4.0, 2.3, 0.55), at=(0, 1.15, -1.45), color=p["wall"]),
+        Box(size=(4.04, 0.3, 0.59), at=(0, 0.15, -1.45), color=p["accent"]),
+        Box(size=(3.6, 0.08, 0.3), at=(0, 1.4, -1.1), color=p["counter"], repeat=2, step=(0, 0.6, 0)),
+        Group(stripes(4.0, 0.1, p["a"], p["b"], 8), at=(0, 1.9, -1.76), rotate=(90, 0, 0)),
+        # posts and canopy frame
+        Cylinder(radius=0.08, height=3.0, at=(-1.95, 1.5, -1.2), sides=6, color=p["trim"], repeat=2,
+                 step=(3.9, 0, 0)),
+        Cylinder(radius=0.08, height=1.3, at=(-1.95, 2.2, 1.6), sides=6, color=p["trim"], repeat=2,
+                 step=(3.9, 0, 0)),
+        Box(size=(4.3, 0.3, 3.6), at=(0, 3.05, 0.2), round=0.1, color=p["roof"]),
+        # the pole that carries the dish
+        Cylinder(radius=0.12, height=0.6, at=(0, 3.45, 0.2), sides=8, color=p["trim"]),
+        Cylinder(radius=0.55, height=0.12, at=(0, 3.76, 0.2), sides=12, color=p["accent"]),
+    )
+    return Obj(None,
+               Obj("Building", building),
+               awning_obj(kind, (0, 2.95, 1.95), scale=(1.08, 0.8, 0.7)),
+               use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.05, -1.76), rotate=(0, 180, 0), scale=0.7),
+               roof_dish(kind, (0, 3.82, 0.2), 5.5),
+               use(f"food/{kind}", "Sample1", at=(-1.3, 1.6, 1.3), scale=1.4),
+               use(f"food/{kind}", "Sample2", at=(-0.5, 1.6, 1.4), scale=1.4, rotate=(0, 40, 0)),
+               *common(p, counter_y=1.6, counter_z=0.9, top=7.0, keeper_y=0, keeper_z=-0.5,
+                       heap_at=(2.9, 0, 1.9), till_at=(0, 4.3, 2.3)))
+
+
+# ---------------------------------------------------------------- style 2: a small shop
+
+
+def shop(kind, p):
+    building = Model(
+        Box(size=(7.6, 0.2, 6.8), at=(0, 0.1, 0), color=p["base"]),
+        # the body, the piers beside the serving window, the counter and the lintel
+        Box(size=(7.0, 3.4, 3.6), at=(0, 1.9, -1.3), color=p["wall"]),
+        Box(size=(1.9, 3.4, 1.8), at=(-2.55, 1.9, 1.4), color=p["wall"]),
+        Box(size=(0.6, 3.4, 1.8), at=(3.2, 1.9, 1.4), color=p["wall"]),
+        Box(size=(5.0, 1.1, 0.8), at=(0.4, 0.75, 1.9), color=p["accent"]),
+        Box(size=(5.1, 0.14, 1.0), at=(0.4, 1.37, 2.0), color=p["counter"]),
+        Box(size=(7.0, 0.9, 1.8), at=(0, 3.15, 1.4), color=p["wall"]),
+        Box(size=(4.9, 0.08, 1.6), at=(0.4, 0.24, 1.4), color=p["wood"]),
+        # the door beside the window
+        Box(size=(1.2, 2.2, 0.1), at=(-2.55, 1.3, 2.32), color=p["door"]),
+        Box(size=(1.4, 0.15, 0.14), at=(-2.55, 2.45, 2.32), color=p["trim"]),
+        Sphere(radius=0.07, at=(-2.1, 1.3, 2.4), sides=6, color="#FFD23E"),
+        Box(size=(0.7, 0.7, 0.12), at=(-2.55, 1.75, 2.34), color="#9FE3F5"),
+        # the cornice and roof
+        Box(size=(7.4, 0.35, 6.0), at=(0, 3.75, -0.5), color=p["trim"]),
+        Box(size=(6.8, 0.6, 5.4), at=(0, 4.2, -0.5), color=p["roof"]),
+        Cylinder(radius=0.8, height=0.4, at=(0, 4.7, -0.6), sides=12, color=p["trim"]),
+        # the back (the face towards the island) and the sides
+        Group(window(1.3, 1.1, p["trim"], sill=p["accent"]), at=(-2.2, 2.0, -3.12), rotate=(0, 180, 0), repeat=2,
+              step=(4.4, 0, 0)),
+        Group(window(1.3, 1.1, p["trim"], sill=p["accent"]), at=(3.52, 2.0, -1.3), rotate=(0, 90, 0)),
+        Group(window(1.3, 1.1, p["trim"], sill=p["accent"]), at=(-3.52, 2.0, -1.3), rotate=(0, -90, 0)),
+        Box(size=(7.06, 0.35, 3.66), at=(0, 0.37, -1.3), color=p["accent"]),
+    )
+    return Obj(None,
+               Obj("Building", building),
+               awning_obj(kind, (0.4, 2.75, 2.35), scale=(1.25, 1, 0.9)),
+               use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.6, -3.2), rotate=(0, 180, 0)),
+               use(f"shop/parts/{kind}_sign", "FrontSign", at=(-2.55, 3.2, 2.33), scale=0.55),
+               roof_dish(kind, (0, 4.9, -0.6), 8),
+               use(f"food/{kind}", "Sample1", at=(1.6, 1.44, 2.05), scale=1.4),
+               planter((3.1, 0.2, 3.0)),
+               planter((-3.3, 0.2, 3.0)),
+               *common(p, counter_y=1.44, counter_z=2.0, top=9.5, keeper_y=0.2, keeper_z=0.8,
+                       heap_at=(2.4, 0.2, 2.85), till_at=(0, 5.4, 2.6)))
+
+
+# ---------------------------------------------------------------- style 3: a landmark
+
+
+def landmark(kind, p):
+    building = Model(
+        # the plinth and its steps
+        Box(size=(8.6, 0.4, 8.4), at=(0, 0.2, -0.1), color=p["base"], bottom="#CDBFAE"),
+        Box(size=(5.0, 0.2, 0.5), at=(0.4, 0.1, 4.3), color=p["base"]),
+        # the ground floor
+        Box(size=(8.0, 3.6, 4.6), at=(0, 2.2, -1.6), color=p["wall"]),
+        Box(size=(1.9, 3.6, 2.2), at=(-3.05, 2.2, 1.8), color=p["wall"]),
+        Box(size=(0.7, 3.6, 2.2), at=(3.65, 2.2, 1.8), color=p["wall"]),
+        Box(size=(5.4, 1.1, 0.8), at=(0.3, 0.95, 2.5), color=p["accent"]),
+        Box(size=(5.5, 0.14, 1.0), at=(0.3, 1.57, 2.6), color=p["counter"]),
+        Box(size=(8.0, 0.9, 2.2), at=(0, 3.55, 1.8), color=p["wall"]),
+        Box(size=(1.2, 2.3, 0.1), at=(-3.05, 1.55, 2.92), color=p["door"]),
+        Box(size=(1.45, 0.15, 0.14), at=(-3.05, 2.78, 2.92), color=p["trim"]),
+        Sphere(radius=0.07, at=(-2.6, 1.5, 3.0), sides=6, color="#FFD23E"),
+        # columns at the front corners
+        Group(Cylinder(radius=0.28, height=3.6, at=(0, 2.2, 0), sides=10, color=p["trim"]),
+              Box(size=(0.75, 0.25, 0.75), at=(0, 4.05, 0), color=p["trim"]),
+              Box(size=(0.75, 0.25, 0.75), at=(0, 0.52, 0), color=p["trim"]),
+              at=(-4.0, 0, 3.0), repeat=2, step=(8.0, 0, 0)),
+        # the first floor with its balcony
+        Box(size=(8.6, 0.35, 7.0), at=(0, 4.2, -0.4), color=p["trim"]),
+        Box(size=(6.6, 2.6, 4.6), at=(0, 5.65, -1.2), color=p["wall"]),
+        Box(size=(6.9, 0.12, 0.12), at=(0, 5.0, 2.85), color=p["trim"]),
+        Cylinder(radius=0.05, height=0.6, at=(-3.3, 4.7, 2.85), sides=4, color=p["trim"], repeat=12,
+                 step=(0.6, 0, 0)),
+        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.8, 5.7, 1.12), repeat=3, step=(1.8, 0, 0)),
+        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.8, 5.7, -3.52), rotate=(0, 180, 0), repeat=2,
+              step=(3.6, 0, 0)),
+        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(3.32, 5.7, -1.2), rotate=(0, 90, 0)),
+        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-3.32, 5.7, -1.2), rotate=(0, -90, 0)),
+        Group(window(1.4, 1.3, p["trim"], sill=p["accent"]), at=(-2.4, 2.2, -3.92), rotate=(0, 180, 0), repeat=2,
+              step=(4.8, 0, 0)),
+        Group(window(1.4, 1.3, p["trim"], sill=p["accent"]), at=(4.02, 2.2, -1.6), rotate=(0, 90, 0)),
+        Group(window(1.4, 1.3, p["trim"], sill=p["accent"]), at=(-4.02, 2.2, -1.6), rotate=(0, -90, 0)),
+        # the roof and the drum that carries the dish
+        Box(size=(7.2, 0.35, 5.2), at=(0, 7.1, -1.2), color=p["trim"]),
+        Box(size=(6.6, 0.5, 4.6), at=(0, 7.5, -1.2), color=p["roof"]),
+        Cylinder(radius=1.5, top=1.2, height=0.8, at=(0, 8.1, -1.2), sides=14, color=p["trim"]),
+        Cylinder(radius=1.6, height=0.2, at=(0, 8.55, -1.2), sides=14, color=p["accent"]),
+        # flag poles with pennants
+        Group(Cylinder(radius=0.06, height=2.2, at=(0, 1.1, 0), sides=5, color="#FFFFFF"),
+              Sphere(radius=0.12, at=(0, 2.25, 0), sides=6, color="#FFD23E"),
+              Cone(radius=0.45, height=1.1, at=(0.5, 1.8, 0), rotate=(0, 0, -90), scale=(1, 1, 0.15), sides=3,
+                   color=p["flag"]),
+              at=(-3.1, 7.3, 1.1), repeat=2, step=(6.2, 0, 0)),
+    )
+    return Obj(None,
+               Obj("Building", building),
+               awning_obj(kind, (0.3, 3.05, 2.95), scale=(1.35, 1, 0.9)),
+               awning_obj(kind, (0, 6.6, -3.5), scale=(1.6, 0.8, 0.7), rotate=(0, 180, 0), name="BackAwning"),
+               use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.6, -4.0), rotate=(0, 180, 0), scale=1.25),
+               use(f"shop/parts/{kind}_sign", "FrontSign", at=(0, 3.6, 2.95), scale=0.45),
+               roof_dish(kind, (0, 8.65, -1.2), 11),
+               use(f"food/{kind}", "Sample1", at=(1.8, 1.64, 2.65), scale=1.4),
+               use(f"food/{kind}", "Sample2", at=(2.5, 1.64, 2.65), scale=1.4, rotate=(0, 60, 0)),
+               planter((-4.0, 0.4, -3.9)),
+               planter((4.0, 0.4, -3.9)),
+               use("shop/parts/lamp", None, at=(-4.0, 0.4, 3.9)),
+               use("shop/parts/lamp", None, at=(4.0, 0.4, 3.9)),
+               *common(p, counter_y=1.64, counter_z=2.6, top=13.5, keeper_y=0.4, keeper_z=1.3,
+                       heap_at=(3.0, 0.4, 3.55), till_at=(0, 6.3, 3.2)))
+
+
+# ---------------------------------------------------------------- the kit shared by all shops
+
+
+def kit():
+    write("shop/parts/bills.prefab", Obj(None, Model(
+        Box(size=(0.62, 0.16, 0.32), at=(0, 0.08, 0), color="#6FD26A", bottom="#45A84A"),
+        Box(size=(0.12, 0.17, 0.33), at=(0, 0.08, 0), color="#FFF1B0"))),
+        "A bundle of notes for a shop's money heap.")
+    write("shop/parts/coins.prefab", Obj(None, Model(
+        Cylinder(radius=0.17, height=0.06, at=(0, 0.03, 0), sides=10, color="#FFD84A", bottom="#E8A400"),
+        Cylinder(radius=0.17, height=0.06, at=(0.02, 0.09, 0.01), sides=10, color="#FFD84A", bottom="#E8A400"),
+        Cylinder(radius=0.17, height=0.06, at=(-0.01, 0.15, 0.02), sides=10, color="#FFE680", bottom="#E8A400"))),
+        "A stack of coins for a shop's money heap.")
+    write("shop/parts/planter.prefab", Obj(None, Model(
+        Box(size=(0.9, 0.6, 0.9), at=(0, 0.3, 0), color="#C98A55", bottom="#A86E3C"),
+        Box(size=(0.8, 0.1, 0.8), at=(0, 0.6, 0), color="#6B4A2B"),
+        Sphere(radius=0.45, at=(0, 0.85, 0), sides=8, color="#7ED957", bottom="#4FAE4A"),
+        Sphere(radius=0.1, at=(0.25, 1.1, 0.2), sides=5, color="#FF6F9A"),
+        Sphere(radius=0.1, at=(-0.2, 1.05, 0.25), sides=5, color="#FFD23E"),
+        Sphere(radius=0.1, at=(0.05, 1.25, -0.2), sides=5, color="#FFFFFF"))),
+        "A planter with a flowering bush.")
+    write("shop/parts/lamp.prefab", Obj(None, Model(
+        Cylinder(radius=0.22, height=0.3, at=(0, 0.15, 0), sides=8, color="#3E4A5A"),
+        Cylinder(radius=0.07, height=2.6, at=(0, 1.5, 0), sides=6, color="#3E4A5A"),
+        Sphere(radius=0.28, at=(0, 2.95, 0), sides=8, color="#FFF3B0"),
+        Cone(radius=0.32, height=0.25, at=(0, 3.28, 0), sides=8, color="#3E4A5A"))),
+        "A street lamp.")
+
+
+def main():
+    for name, build in DISHES.items():
+        write(f"food/{name}.prefab", Obj(None, build()),
+              "A dish about 0.5 across on its bottom centre; scaled up it crowns its shop.")
+    kit()
+    for kind, p in SHOPS.items():
+        parts(kind, p)
+        for style, build in enumerate((stall, shop, landmark), start=1):
+            write(f"shop/{kind}_{style}.prefab", build(kind, p),
+                  f"{kind} shop, style {style}: ground centre at the origin, counter towards +z.")
+
+
+if __name__ == "__main__":
+    main()
