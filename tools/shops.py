@@ -89,7 +89,7 @@ def write(path, root, note):
 # ---------------------------------------------------------------- shapes used everywhere
 
 
-def scallops(width, radius, color, sides=5):
+def scallops(width, radius, color, sides=4):
     """A row of half discs hanging from y = 0, facing +z, across `width`."""
     count = max(2, round(width / (2 * radius)))
     step = width / count
@@ -114,7 +114,6 @@ def window(width, height, frame, glass="#9FE3F5", sill=None):
     return Group(
         Box(size=(width + 0.2, height + 0.2, 0.08), color=frame),
         Box(size=(width, height, 0.1), at=(0, 0, 0.02), color=glass, bottom="#6FC3E0"),
-        Box(size=(0.08, height, 0.12), at=(0, 0, 0.03), color=frame),
         Box(size=(width + 0.4, 0.12, 0.25), at=(0, -height / 2 - 0.12, 0.08), color=sill or frame))
 
 
@@ -135,12 +134,12 @@ def _():
     return Model(
         Cone(radius=0.17, height=0.46, at=(0, 0.23, 0), rotate=(180, 0, 0), sides=10, color="#E9AE5F",
              bottom="#C9843C", faceted=True),
-        Torus(radius=0.165, tube=0.035, at=(0, 0.46, 0), sides=12, color="#D99448"),
-        Sphere(radius=0.2, at=(0, 0.55, 0), sides=12, color="#FF9EC4", bottom="#F27AA9"),
-        Torus(radius=0.17, tube=0.055, at=(0, 0.48, 0), sides=12, color="#FF9EC4", bottom="#F27AA9"),
-        Sphere(radius=0.16, at=(0, 0.78, 0), sides=12, color="#A8F0D0", bottom="#7BD9B3"),
-        Sphere(radius=0.05, at=(0, 0.95, 0), sides=8, color="#F23A4B"),
-        Cylinder(radius=0.008, height=0.1, at=(0.02, 1.02, 0), rotate=(0, 0, -25), sides=4, color="#5A8A2B"))
+        Cylinder(radius=0.19, top=0.2, height=0.06, at=(0, 0.47, 0), sides=10, color="#D99448"),
+        Cylinder(radius=0.21, top=0.18, height=0.1, at=(0, 0.52, 0), sides=10, color="#F27AA9"),
+        Sphere(radius=0.2, at=(0, 0.6, 0), sides=10, color="#FF9EC4", bottom="#F27AA9"),
+        Sphere(radius=0.16, at=(0, 0.82, 0), sides=10, color="#A8F0D0", bottom="#7BD9B3"),
+        Sphere(radius=0.05, at=(0, 0.99, 0), sides=6, color="#F23A4B"),
+        Cylinder(radius=0.008, height=0.1, at=(0.02, 1.06, 0), rotate=(0, 0, -25), sides=3, color="#5A8A2B"))
 
 
 @dish("coffee")
@@ -150,19 +149,21 @@ def _():
         Cylinder(radius=0.173, top=0.192, height=0.2, at=(0, 0.27, 0), sides=14, color="#C98A55", bottom="#B07140"),
         Cylinder(radius=0.215, top=0.2, height=0.06, at=(0, 0.53, 0), sides=14, color="#7A4A2E"),
         Cylinder(radius=0.17, top=0.12, height=0.06, at=(0, 0.59, 0), sides=14, color="#8C5634"),
-        Sphere(radius=0.06, at=(0, 0.27, 0.17), scale=(1, 1, 0.3), sides=8, color="#FFF4E0"))
+        Sphere(radius=0.06, at=(0, 0.27, -0.17), scale=(1, 1, 0.3), sides=6, color="#FFF4E0"),
+        Sphere(radius=0.06, at=(0, 0.27, 0.17), scale=(1, 1, 0.3), sides=6, color="#FFF4E0"))
 
 
 @dish("doughnut")
 def _():
     colours = ["#FFFFFF", "#6FD3FF", "#FFE34F", "#7CE07C"]
-    sprinkles = [Box(size=(0.07, 0.02, 0.02), at=(0.17, 0.165, 0), rotate=(0, 30 + 47 * i, 0), color=c,
-                     repeat=4, turn=(0, 90, 0)) for i, c in enumerate(colours)]
+    sprinkles = [Box(size=(0.07, 0.02, 0.02), at=(0.17, 0.175, 0), rotate=(0, 30 + 47 * i, 0), color=c,
+                     repeat=2, turn=(0, 180, 0)) for i, c in enumerate(colours)]
     return Model(
-        Torus(radius=0.16, tube=0.095, at=(0, 0.095, 0), sides=14, color="#E9AA68", bottom="#C98444"),
-        Torus(radius=0.16, tube=0.09, at=(0, 0.125, 0), scale=(1.04, 0.55, 1.04), sides=14, color="#FF7DB8",
-              bottom="#F2609E"),
-        Group(*sprinkles, at=(0, 0, 0)))
+        Lathe(points="0.06 0.09, 0.1 0.01, 0.2 0, 0.26 0.08, 0.22 0.16, 0.1 0.16", sides=12, color="#E9AA68",
+              bottom="#C98444"),
+        Lathe(points="0.055 0.1, 0.09 0.17, 0.15 0.2, 0.23 0.17, 0.27 0.1, 0.2 0.11, 0.1 0.11", sides=12,
+              color="#FF7DB8", bottom="#F2609E"),
+        Group(*sprinkles, rotate=(0, 10, 0)))
 
 
 @dish("cake")
@@ -177,7 +178,7 @@ def _():
     return Model(Group(
         *shapes,
         Sphere(radius=0.045, at=(0, y + 0.03, r - 0.05), rotate=(0, 30, 0), repeat=3, turn=(0, 20, 0),
-               sides=8, color="#FFFFFF"),
+               sides=6, color="#FFFFFF"),
         Group(Sphere(radius=0.07, sides=8, color="#F23A4B", scale=(1, 1.2, 1)),
               Cone(radius=0.05, height=0.04, at=(0, 0.08, 0), sides=5, color="#5FB84A"),
               at=(0.1, y + 0.08, 0.22)),
@@ -187,34 +188,31 @@ def _():
 @dish("juice")
 def _():
     return Model(
-        Cylinder(radius=0.14, top=0.18, height=0.5, at=(0, 0.25, 0), sides=14, color="#FFB02E", bottom="#FF8A1F"),
-        Torus(radius=0.18, tube=0.02, at=(0, 0.5, 0), sides=14, color="#FFFFFF"),
-        Cylinder(radius=0.17, height=0.02, at=(0, 0.49, 0), sides=14, color="#FFD36B"),
+        Cylinder(radius=0.14, top=0.18, height=0.5, at=(0, 0.25, 0), sides=12, color="#FFB02E", bottom="#FF8A1F"),
+        Cylinder(radius=0.195, height=0.04, at=(0, 0.5, 0), sides=12, color="#FFFFFF"),
+        Cylinder(radius=0.17, height=0.02, at=(0, 0.52, 0), sides=12, color="#FFD36B"),
         Group(Cylinder(radius=0.025, height=0.42, at=(0, 0.21, 0), sides=6, color="#FF4F86", bottom="#FFFFFF"),
               Cylinder(radius=0.025, height=0.14, at=(0.05, 0.46, 0), rotate=(0, 0, -50), sides=6,
                        color="#FF4F86"),
               at=(-0.05, 0.42, 0.02), rotate=(0, 0, 12)),
         Group(Cylinder(radius=0.12, height=0.035, arc=180, sides=6, color="#FF9A1F"),
               Cylinder(radius=0.1, height=0.045, arc=180, sides=6, color="#FFE07A"),
-              at=(0.15, 0.5, 0), rotate=(90, 0, 90)),
-        Sphere(radius=0.05, at=(-0.15, 0.53, -0.06), scale=(1, 0.4, 0.7), sides=6, color="#7CD957"))
+              at=(0.16, 0.52, 0), rotate=(90, 0, 90)),
+        Sphere(radius=0.05, at=(-0.15, 0.55, -0.06), scale=(1, 0.4, 0.7), sides=6, color="#7CD957"))
 
 
 @dish("burger")
 def _():
     return Model(
-        Cylinder(radius=0.22, height=0.09, at=(0, 0.045, 0), round=0.03, sides=14, color="#F0AA55",
-                 bottom="#D98A3A"),
-        Cylinder(radius=0.24, height=0.075, at=(0, 0.125, 0), round=0.03, sides=14, color="#7A4424",
-                 bottom="#5C311A"),
+        Cylinder(radius=0.22, top=0.23, height=0.09, at=(0, 0.045, 0), sides=12, color="#F0AA55", bottom="#D98A3A"),
+        Cylinder(radius=0.24, height=0.075, at=(0, 0.125, 0), sides=12, color="#7A4424", bottom="#5C311A"),
         Box(size=(0.36, 0.025, 0.36), at=(0, 0.175, 0), rotate=(0, 45, 0), color="#FFCB2E"),
         Cylinder(radius=0.255, height=0.035, at=(0, 0.195, 0), sides=9, color="#7DD33E", faceted=True),
-        Cylinder(radius=0.21, height=0.035, at=(0, 0.225, 0), sides=14, color="#F24B3C"),
-        Sphere(radius=0.235, at=(0, 0.235, 0), scale=(1, 0.68, 1), sides=14, color="#F7B55E", bottom="#E0913A"),
-        Sphere(radius=0.018, at=(0.1, 0.37, 0), scale=(1.6, 0.6, 1), sides=5, color="#FFF6DD", repeat=6,
-               turn=(0, 60, 0)),
-        Sphere(radius=0.018, at=(0.03, 0.395, 0.02), scale=(1.6, 0.6, 1), sides=5, color="#FFF6DD", repeat=3,
-               turn=(0, 120, 0)))
+        Cylinder(radius=0.21, height=0.035, at=(0, 0.225, 0), sides=10, color="#F24B3C"),
+        Sphere(radius=0.235, at=(0, 0.235, 0), scale=(1, 0.68, 1), sides=12, color="#F7B55E", bottom="#E0913A"),
+        Box(size=(0.04, 0.02, 0.025), at=(0.12, 0.365, 0), rotate=(0, 30, 0), color="#FFF6DD", repeat=5,
+            turn=(0, 72, 0)),
+        Box(size=(0.04, 0.02, 0.025), at=(0.04, 0.395, 0.02), color="#FFF6DD", repeat=2, turn=(0, 150, 0)))
 
 
 @dish("pizza")
@@ -238,9 +236,10 @@ def _():
 def _():
     def nigiri(x, fish, stripe):
         return Group(
-            Box(size=(0.2, 0.09, 0.12), at=(0, 0.1, 0), round=0.04, color="#FFFFFF", bottom="#EDEDED"),
-            Box(size=(0.23, 0.045, 0.14), at=(0, 0.16, 0), round=0.02, color=fish),
-            Box(size=(0.025, 0.01, 0.15), at=(-0.06, 0.183, 0), rotate=(0, 25, 0), repeat=3, step=(0.06, 0, 0),
+            Sphere(radius=0.1, at=(0, 0.11, 0), scale=(1.05, 0.5, 0.62), sides=6, color="#FFFFFF",
+                   bottom="#E6E6E6"),
+            Box(size=(0.24, 0.045, 0.14), at=(0, 0.165, 0), color=fish),
+            Box(size=(0.025, 0.01, 0.15), at=(-0.06, 0.19, 0), rotate=(0, 25, 0), repeat=3, step=(0.06, 0, 0),
                 color=stripe),
             at=(x, 0, 0))
     return Model(
@@ -250,7 +249,7 @@ def _():
         nigiri(0.08, "#F0505A", "#FF9A9F"),
         Group(Cylinder(radius=0.065, height=0.1, at=(0, 0.12, 0), sides=10, color="#24402E"),
               Cylinder(radius=0.05, height=0.102, at=(0, 0.12, 0), sides=10, color="#FFFFFF"),
-              Cylinder(radius=0.02, height=0.104, at=(0, 0.12, 0), sides=6, color="#FF8A5B"),
+              Cylinder(radius=0.02, height=0.104, at=(0, 0.12, 0), sides=5, color="#FF8A5B"),
               at=(0.24, 0, 0.04)))
 
 
@@ -275,16 +274,17 @@ SHOPS = {
                   counter="#C68A52", door="#2F4C7A", wood="#8A5A34", base="#E4DCCB", flag="#E8453C"),
 }
 
-# Where each style's dish sits on the roof, how large, and how it is turned to show itself to the island's camera.
+# How each dish is turned on the roof to show itself, how far it is lifted (in dish units), its largest
+# measure before scaling, and its height as turned.
 DISH_POSE = {
-    "icecream": dict(rotate=(0, 0, 0), lift=0),
-    "coffee": dict(rotate=(0, 0, 0), lift=0),
-    "doughnut": dict(rotate=(-62, 45, 0), lift=0.5),
-    "cake": dict(rotate=(0, 200, 0), lift=0),
-    "juice": dict(rotate=(0, 0, 0), lift=0),
-    "burger": dict(rotate=(-12, 45, 0), lift=0),
-    "pizza": dict(rotate=(-55, 180, 0), lift=0.55),
-    "sushi": dict(rotate=(-18, 0, 0), lift=0),
+    "icecream": dict(rotate=(0, 0, 0), lift=0, size=0.68, height=1.1),
+    "coffee": dict(rotate=(0, 0, 0), lift=0, size=0.55, height=0.62),
+    "doughnut": dict(rotate=(-90, -45, 0), lift=0.27, size=0.52, height=0.28),
+    "cake": dict(rotate=(0, 200, 0), lift=0, size=0.48, height=0.45),
+    "juice": dict(rotate=(0, 0, 0), lift=0, size=0.75, height=0.95),
+    "burger": dict(rotate=(-12, 45, 0), lift=0.03, size=0.5, height=0.45),
+    "pizza": dict(rotate=(-28, 20, 0), lift=0.12, size=0.6, height=0.3),
+    "sushi": dict(rotate=(-18, 0, 0), lift=0.08, size=0.56, height=0.32),
 }
 
 
@@ -304,12 +304,12 @@ def awning(p):
         Group(stripes(4, depth, p["a"], p["b"], 8), at=(0, 0, depth / 2)),
         rotate=(slope, 0, 0),
     ), Box(size=(4.05, 0.18, 0.09), at=(0, -drop - 0.06, reach), color=p["a"]), \
-        Group(scallops(4.05, 0.25, p["a"]), at=(0, -drop - 0.14, reach), color=p["a"])
+        Group(scallops(4.05, 0.34, p["a"]), at=(0, -drop - 0.14, reach), color=p["a"])
 
 
 def sign_board(p):
-    return [Cylinder(radius=0.95, height=0.14, rotate=(90, 0, 0), sides=14, color=p["trim"]),
-            Cylinder(radius=0.8, height=0.18, rotate=(90, 0, 0), sides=14, color=p["b"] if p["b"] != p["a"]
+    return [Cylinder(radius=0.95, height=0.14, rotate=(90, 0, 0), sides=12, color=p["trim"]),
+            Cylinder(radius=0.8, height=0.18, rotate=(90, 0, 0), sides=12, color=p["b"] if p["b"] != p["a"]
                      else "#FFFFFF")]
 
 
@@ -331,16 +331,17 @@ def money(at):
     ]
     pieces = [use(f"shop/parts/{kind}", f"{kind}{i + 1}", at=(x, y, z), rotate=(0, turn, 0))
               for i, (x, y, z, turn, kind) in enumerate(places)]
-    return Obj("money", *pieces, at=at)
+    return Obj("money", *pieces, at=at, scale=1.3)
 
 
-def common(p, counter_y, counter_z, top, keeper_y, keeper_z, heap_at, till_at):
+def common(p, counter_y, counter_z, top, keeper_y, keeper_z, heap_at, centre_z):
+    """The points and effects that the game looks up by name; `top` is the height of the dish's top."""
     return [
         Obj("till", Node("SceneText", text="1.2K", height=1.3, outline=5, outlineColor="#4A2A12",
-                         color="#FFE65C", facesCamera=True), at=till_at),
+                         color="#FFE65C", facesCamera=True), at=(0, top + 0.9, centre_z)),
         money(heap_at),
         Obj("popupMoney", at=(0, counter_y + 3, counter_z)),
-        Obj("upgradeFlag", at=(0, top + 0.8, 0)),
+        Obj("upgradeFlag", at=(0, top + 2.2, centre_z)),
         Obj("storeKeeper", at=(1, keeper_y, keeper_z)),
         Obj("OpenEffect",
             Node("ParticleSystem", shape="Confetti", colors=f"{p['a']}, {p['accent']}, #FFD23E, #FFFFFF, #6FD3FF",
@@ -349,7 +350,7 @@ def common(p, counter_y, counter_z, top, keeper_y, keeper_z, heap_at, till_at):
             Obj("Stars", Node("ParticleSystem", shape="Star", colors="#FFD23E, #FFF6B0, #FFFFFF", autoplay=False,
                               loop=False, duration=0.2, burst=24, area=(3, 1, 3), spread=75, speed=7, gravity=3,
                               drag=1.5, spin=180, lifetime=1.4, size=0.9, growth=0.3)),
-            at=(0, top - 1, 0)),
+            at=(0, top, centre_z)),
     ]
 
 
@@ -357,10 +358,73 @@ def planter(at, scale=1.0):
     return use("shop/parts/planter", None, at=at, scale=scale)
 
 
-def roof_dish(kind, at, scale):
+def roof_dish(kind, at, measure):
+    """The dish grown to `measure` on the roof at `at`; answers it and the height of its top."""
     pose = DISH_POSE[kind]
+    scale = measure / pose["size"]
     x, y, z = at
-    return use(f"food/{kind}", "Dish", at=(x, y + pose["lift"] * scale / 5, z), rotate=pose["rotate"], scale=scale)
+    top = y + (pose["lift"] + pose["height"]) * scale
+    return use(f"food/{kind}", "Dish", at=(x, y + pose["lift"] * scale, z), rotate=pose["rotate"], scale=scale), top
+
+
+def hip(half_x, half_z, height, top_x, at, color):
+    """A hipped roof: a four-sided frustum `half_x` by `half_z` at its eaves, `top_x` wide at its flat top."""
+    root = math.sqrt(2)
+    return Group(Cylinder(radius=half_x * root, top=top_x * root, height=height, sides=4, rotate=(0, 45, 0)),
+                 at=at, scale=(1, 1, half_z / half_x), color=color)
+
+
+# Each style's roof: (eaves height, half width, half depth, centre z) where touches may sit.
+ROOFS = {1: (3.2, 2.15, 1.8, 0.2), 2: (3.93, 3.7, 3.0, -0.5), 3: (7.28, 3.6, 2.6, -1.2)}
+
+
+def touches(kind, p, style):
+    """What makes one shop unlike the others besides its colours and its dish."""
+    y, hx, hz, cz = ROOFS[style]
+    back = cz - hz
+    if kind in ("icecream", "cake"):
+        # icing that drips from the eaves on the back and the front
+        drip = p["roof"] if kind == "icecream" else "#FFFFFF"
+        return [Group(scallops(2 * hx, 0.4, drip), at=(0, y - 0.18, back - 0.02), rotate=(0, 180, 0))] + (
+            [Sphere(radius=0.3, at=(hx - 0.5, y + 0.45, back + 0.5), sides=8, color="#F23A4B", repeat=2,
+                    step=(-2 * hx + 1, 0, 0))] if kind == "cake" and style > 1 else [])
+    if kind == "doughnut":
+        colours = ["#FFFFFF", "#6FD3FF", "#FFE34F", "#7CE07C", "#FF7DB8"]
+        return [Box(size=(0.4, 0.12, 0.12), at=(hx * 0.5, y + 0.5, cz), rotate=(0, 37 * i, 0), color=c,
+                    repeat=2, turn=(0, 180, 0)) for i, c in enumerate(colours)] if style > 1 else []
+    if kind in ("coffee", "pizza"):
+        if style == 1:
+            return []
+        colour, cap = ("#B5533A", "#5A3A2A") if kind == "pizza" else (p["trim"], "#3E2A1E")
+        x, z = hx - 1.0, back + 0.9
+        steam = [Sphere(radius=0.16 + 0.05 * i, at=(x + 0.25 * i, y + 2.05 + 0.5 * i, z - 0.15 * i), sides=6,
+                        color="#F4F1EC") for i in range(3)] if kind == "coffee" else []
+        return [Box(size=(0.8, 1.6, 0.8), at=(x, y + 0.8, z), color=colour),
+                Box(size=(1.0, 0.2, 1.0), at=(x, y + 1.65, z), color=cap)] + steam
+    if kind == "juice":
+        x, z = -hx + 0.6, back - 0.5
+        return [Box(size=(1.1, 0.5, 0.8), at=(x, 0.25 + (0.2 if style == 2 else 0.4 if style == 3 else 0), z),
+                    color=p["wood"]),
+                Sphere(radius=0.24, at=(x - 0.3, 0.6 + (0.2 if style == 2 else 0.4 if style == 3 else 0), z),
+                       sides=6, color="#FF9A1F", repeat=3, step=(0.3, 0, 0.04)),
+                Sphere(radius=0.22, at=(x - 0.15, 0.85 + (0.2 if style == 2 else 0.4 if style == 3 else 0), z),
+                       sides=6, color="#9BE05A", repeat=2, step=(0.3, 0, 0))] if style > 1 else []
+    if kind == "burger":
+        x, z = (0.9, 1.2) if style == 1 else (-0.6, 2.0) if style == 2 else (-0.9, 2.6)
+        top = {1: 1.6, 2: 1.44, 3: 1.64}[style]
+        return [Cylinder(radius=0.1, height=0.4, at=(x, top + 0.2, z), sides=6, color="#E8352A"),
+                Cone(radius=0.06, height=0.15, at=(x, top + 0.47, z), sides=6, color="#E8352A"),
+                Cylinder(radius=0.1, height=0.4, at=(x + 0.3, top + 0.2, z), sides=6, color="#FFC928"),
+                Cone(radius=0.06, height=0.15, at=(x + 0.3, top + 0.47, z), sides=6, color="#FFC928")]
+    if kind == "sushi":
+        def lantern(at):
+            return Group(Sphere(radius=0.3, scale=(1, 1.3, 1), sides=6, color="#E8453C"),
+                         Cylinder(radius=0.18, height=0.1, at=(0, 0.4, 0), sides=6, color="#2A2A2A"),
+                         Cylinder(radius=0.18, height=0.1, at=(0, -0.4, 0), sides=6, color="#2A2A2A"), at=at)
+        low = y - 0.7
+        return [lantern((hx - 0.4, low, cz + hz + 0.25)), lantern((-hx + 0.4, low, cz + hz + 0.25)),
+                lantern((hx - 0.4, low, back - 0.25)), lantern((-hx + 0.4, low, back - 0.25))]
+    return []
 
 
 # ---------------------------------------------------------------- style 1: a cart under an awning
@@ -389,16 +453,17 @@ def stall(kind, p):
         # the pole that carries the dish
         Cylinder(radius=0.12, height=0.6, at=(0, 3.45, 0.2), sides=8, color=p["trim"]),
         Cylinder(radius=0.55, height=0.12, at=(0, 3.76, 0.2), sides=12, color=p["accent"]),
+        *touches(kind, p, 1),
     )
+    dish_obj, top = roof_dish(kind, (0, 3.82, 0.2), 2.7)
     return Obj(None,
                Obj("Building", building),
                awning_obj(kind, (0, 2.95, 1.95), scale=(1.08, 0.8, 0.7)),
                use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.05, -1.76), rotate=(0, 180, 0), scale=0.7),
-               roof_dish(kind, (0, 3.82, 0.2), 5.5),
+               dish_obj,
                use(f"food/{kind}", "Sample1", at=(-1.3, 1.6, 1.3), scale=1.4),
-               use(f"food/{kind}", "Sample2", at=(-0.5, 1.6, 1.4), scale=1.4, rotate=(0, 40, 0)),
-               *common(p, counter_y=1.6, counter_z=0.9, top=7.0, keeper_y=0, keeper_z=-0.5,
-                       heap_at=(2.9, 0, 1.9), till_at=(0, 4.3, 2.3)))
+               *common(p, counter_y=1.6, counter_z=0.9, top=top, keeper_y=0, keeper_z=-0.5,
+                       heap_at=(2.9, 0, 1.9), centre_z=0.2))
 
 
 # ---------------------------------------------------------------- style 2: a small shop
@@ -422,8 +487,9 @@ def shop(kind, p):
         Box(size=(0.7, 0.7, 0.12), at=(-2.55, 1.75, 2.34), color="#9FE3F5"),
         # the cornice and roof
         Box(size=(7.4, 0.35, 6.0), at=(0, 3.75, -0.5), color=p["trim"]),
-        Box(size=(6.8, 0.6, 5.4), at=(0, 4.2, -0.5), color=p["roof"]),
-        Cylinder(radius=0.8, height=0.4, at=(0, 4.7, -0.6), sides=12, color=p["trim"]),
+        hip(3.55, 2.95, 1.5, 1.0, at=(0, 4.67, -0.5), color=p["roof"]),
+        Cylinder(radius=0.9, height=0.3, at=(0, 5.55, -0.5), sides=12, color=p["trim"]),
+        *touches(kind, p, 2),
         # the back (the face towards the island) and the sides
         Group(window(1.3, 1.1, p["trim"], sill=p["accent"]), at=(-2.2, 2.0, -3.12), rotate=(0, 180, 0), repeat=2,
               step=(4.4, 0, 0)),
@@ -431,17 +497,17 @@ def shop(kind, p):
         Group(window(1.3, 1.1, p["trim"], sill=p["accent"]), at=(-3.52, 2.0, -1.3), rotate=(0, -90, 0)),
         Box(size=(7.06, 0.35, 3.66), at=(0, 0.37, -1.3), color=p["accent"]),
     )
+    dish_obj, top = roof_dish(kind, (0, 5.7, -0.5), 3.7)
     return Obj(None,
                Obj("Building", building),
                awning_obj(kind, (0.4, 2.75, 2.35), scale=(1.25, 1, 0.9)),
                use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.6, -3.2), rotate=(0, 180, 0)),
-               use(f"shop/parts/{kind}_sign", "FrontSign", at=(-2.55, 3.2, 2.33), scale=0.55),
-               roof_dish(kind, (0, 4.9, -0.6), 8),
+               dish_obj,
                use(f"food/{kind}", "Sample1", at=(1.6, 1.44, 2.05), scale=1.4),
                planter((3.1, 0.2, 3.0)),
                planter((-3.3, 0.2, 3.0)),
-               *common(p, counter_y=1.44, counter_z=2.0, top=9.5, keeper_y=0.2, keeper_z=0.8,
-                       heap_at=(2.4, 0.2, 2.85), till_at=(0, 5.4, 2.6)))
+               *common(p, counter_y=1.44, counter_z=2.0, top=top, keeper_y=0.2, keeper_z=0.8,
+                       heap_at=(2.4, 0.2, 2.85), centre_z=-0.5))
 
 
 # ---------------------------------------------------------------- style 3: a landmark
@@ -471,9 +537,8 @@ def landmark(kind, p):
         Box(size=(8.6, 0.35, 7.0), at=(0, 4.2, -0.4), color=p["trim"]),
         Box(size=(6.6, 2.6, 4.6), at=(0, 5.65, -1.2), color=p["wall"]),
         Box(size=(6.9, 0.12, 0.12), at=(0, 5.0, 2.85), color=p["trim"]),
-        Cylinder(radius=0.05, height=0.6, at=(-3.3, 4.7, 2.85), sides=4, color=p["trim"], repeat=12,
-                 step=(0.6, 0, 0)),
-        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.8, 5.7, 1.12), repeat=3, step=(1.8, 0, 0)),
+        Box(size=(0.12, 0.6, 0.12), at=(-3.3, 4.7, 2.85), color=p["trim"], repeat=7, step=(1.1, 0, 0)),
+        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.6, 5.7, 1.12), repeat=2, step=(3.2, 0, 0)),
         Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.8, 5.7, -3.52), rotate=(0, 180, 0), repeat=2,
               step=(3.6, 0, 0)),
         Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(3.32, 5.7, -1.2), rotate=(0, 90, 0)),
@@ -484,9 +549,10 @@ def landmark(kind, p):
         Group(window(1.4, 1.3, p["trim"], sill=p["accent"]), at=(-4.02, 2.2, -1.6), rotate=(0, -90, 0)),
         # the roof and the drum that carries the dish
         Box(size=(7.2, 0.35, 5.2), at=(0, 7.1, -1.2), color=p["trim"]),
-        Box(size=(6.6, 0.5, 4.6), at=(0, 7.5, -1.2), color=p["roof"]),
-        Cylinder(radius=1.5, top=1.2, height=0.8, at=(0, 8.1, -1.2), sides=14, color=p["trim"]),
-        Cylinder(radius=1.6, height=0.2, at=(0, 8.55, -1.2), sides=14, color=p["accent"]),
+        hip(3.5, 2.5, 1.3, 1.7, at=(0, 7.92, -1.2), color=p["roof"]),
+        Cylinder(radius=1.5, top=1.25, height=0.7, at=(0, 8.9, -1.2), sides=14, color=p["trim"]),
+        Cylinder(radius=1.6, height=0.2, at=(0, 9.3, -1.2), sides=14, color=p["accent"]),
+        *touches(kind, p, 3),
         # flag poles with pennants
         Group(Cylinder(radius=0.06, height=2.2, at=(0, 1.1, 0), sides=5, color="#FFFFFF"),
               Sphere(radius=0.12, at=(0, 2.25, 0), sides=6, color="#FFD23E"),
@@ -494,21 +560,18 @@ def landmark(kind, p):
                    color=p["flag"]),
               at=(-3.1, 7.3, 1.1), repeat=2, step=(6.2, 0, 0)),
     )
+    dish_obj, top = roof_dish(kind, (0, 9.4, -1.2), 5.0)
     return Obj(None,
                Obj("Building", building),
                awning_obj(kind, (0.3, 3.05, 2.95), scale=(1.35, 1, 0.9)),
-               awning_obj(kind, (0, 6.6, -3.5), scale=(1.6, 0.8, 0.7), rotate=(0, 180, 0), name="BackAwning"),
                use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.6, -4.0), rotate=(0, 180, 0), scale=1.25),
-               use(f"shop/parts/{kind}_sign", "FrontSign", at=(0, 3.6, 2.95), scale=0.45),
-               roof_dish(kind, (0, 8.65, -1.2), 11),
-               use(f"food/{kind}", "Sample1", at=(1.8, 1.64, 2.65), scale=1.4),
-               use(f"food/{kind}", "Sample2", at=(2.5, 1.64, 2.65), scale=1.4, rotate=(0, 60, 0)),
+               dish_obj,
                planter((-4.0, 0.4, -3.9)),
                planter((4.0, 0.4, -3.9)),
                use("shop/parts/lamp", None, at=(-4.0, 0.4, 3.9)),
                use("shop/parts/lamp", None, at=(4.0, 0.4, 3.9)),
-               *common(p, counter_y=1.64, counter_z=2.6, top=13.5, keeper_y=0.4, keeper_z=1.3,
-                       heap_at=(3.0, 0.4, 3.55), till_at=(0, 6.3, 3.2)))
+               *common(p, counter_y=1.64, counter_z=2.6, top=top, keeper_y=0.4, keeper_z=1.3,
+                       heap_at=(3.0, 0.4, 3.55), centre_z=-1.2))
 
 
 # ---------------------------------------------------------------- the kit shared by all shops
@@ -520,23 +583,21 @@ def kit():
         Box(size=(0.12, 0.17, 0.33), at=(0, 0.08, 0), color="#FFF1B0"))),
         "A bundle of notes for a shop's money heap.")
     write("shop/parts/coins.prefab", Obj(None, Model(
-        Cylinder(radius=0.17, height=0.06, at=(0, 0.03, 0), sides=10, color="#FFD84A", bottom="#E8A400"),
-        Cylinder(radius=0.17, height=0.06, at=(0.02, 0.09, 0.01), sides=10, color="#FFD84A", bottom="#E8A400"),
-        Cylinder(radius=0.17, height=0.06, at=(-0.01, 0.15, 0.02), sides=10, color="#FFE680", bottom="#E8A400"))),
+        Cylinder(radius=0.18, height=0.17, at=(0, 0.085, 0), sides=8, color="#FFE680", bottom="#E8A400"))),
         "A stack of coins for a shop's money heap.")
     write("shop/parts/planter.prefab", Obj(None, Model(
         Box(size=(0.9, 0.6, 0.9), at=(0, 0.3, 0), color="#C98A55", bottom="#A86E3C"),
         Box(size=(0.8, 0.1, 0.8), at=(0, 0.6, 0), color="#6B4A2B"),
-        Sphere(radius=0.45, at=(0, 0.85, 0), sides=8, color="#7ED957", bottom="#4FAE4A"),
-        Sphere(radius=0.1, at=(0.25, 1.1, 0.2), sides=5, color="#FF6F9A"),
-        Sphere(radius=0.1, at=(-0.2, 1.05, 0.25), sides=5, color="#FFD23E"),
-        Sphere(radius=0.1, at=(0.05, 1.25, -0.2), sides=5, color="#FFFFFF"))),
+        Sphere(radius=0.45, at=(0, 0.85, 0), sides=7, color="#7ED957", bottom="#4FAE4A"),
+        Sphere(radius=0.11, at=(0.25, 1.1, -0.2), sides=4, color="#FF6F9A"),
+        Sphere(radius=0.11, at=(-0.25, 1.05, -0.2), sides=4, color="#FFD23E"),
+        Sphere(radius=0.11, at=(0.05, 1.25, 0.1), sides=4, color="#FFFFFF"))),
         "A planter with a flowering bush.")
     write("shop/parts/lamp.prefab", Obj(None, Model(
-        Cylinder(radius=0.22, height=0.3, at=(0, 0.15, 0), sides=8, color="#3E4A5A"),
-        Cylinder(radius=0.07, height=2.6, at=(0, 1.5, 0), sides=6, color="#3E4A5A"),
-        Sphere(radius=0.28, at=(0, 2.95, 0), sides=8, color="#FFF3B0"),
-        Cone(radius=0.32, height=0.25, at=(0, 3.28, 0), sides=8, color="#3E4A5A"))),
+        Cylinder(radius=0.22, height=0.3, at=(0, 0.15, 0), sides=6, color="#3E4A5A"),
+        Cylinder(radius=0.07, height=2.6, at=(0, 1.5, 0), sides=5, color="#3E4A5A"),
+        Sphere(radius=0.28, at=(0, 2.95, 0), sides=6, color="#FFF3B0"),
+        Cone(radius=0.32, height=0.25, at=(0, 3.28, 0), sides=6, color="#3E4A5A"))),
         "A street lamp.")
 
 
