@@ -155,15 +155,16 @@ def _():
 
 @dish("doughnut")
 def _():
-    colours = ["#FFFFFF", "#6FD3FF", "#FFE34F", "#7CE07C"]
-    sprinkles = [Box(size=(0.07, 0.02, 0.02), at=(0.17, 0.175, 0), rotate=(0, 30 + 47 * i, 0), color=c,
-                     repeat=2, turn=(0, 180, 0)) for i, c in enumerate(colours)]
+    colours = ["#FFFFFF", "#6FD3FF", "#FFE34F", "#7CE07C", "#FF9A3C"]
+    sprinkles = [Group(Box(size=(0.07, 0.022, 0.022), at=(0.14 + 0.07 * (i % 2), 0.208 - 0.024 * (i % 2), 0),
+                           rotate=(0, 70 * i, 0), color=colours[i % 5]), rotate=(0, 37 * i, 0))
+                 for i in range(10)]
     return Model(
         Lathe(points="0.06 0.09, 0.1 0.01, 0.2 0, 0.26 0.08, 0.22 0.16, 0.1 0.16", sides=12, color="#E9AA68",
               bottom="#C98444"),
         Lathe(points="0.055 0.1, 0.09 0.17, 0.15 0.2, 0.23 0.17, 0.27 0.1, 0.2 0.11, 0.1 0.11", sides=12,
               color="#FF7DB8", bottom="#F2609E"),
-        Group(*sprinkles, rotate=(0, 10, 0)))
+        *sprinkles)
 
 
 @dish("cake")
@@ -288,12 +289,21 @@ DISH_POSE = {
 }
 
 
+# How the dish lies on its sign: tipped towards the reader by so many degrees, its origin so far below the
+# sign's centre, and its scale.
+EMBLEM = {
+    "icecream": (0, -0.62, 1.2), "coffee": (0, -0.5, 1.6), "doughnut": (75, -0.15, 2.4), "cake": (25, -0.35, 2.2),
+    "juice": (0, -0.5, 1.3), "burger": (25, -0.35, 2.3), "pizza": (70, -0.1, 2.0), "sushi": (65, -0.1, 2.2),
+}
+
+
 def parts(kind, p):
     """The templates that the three styles of one shop share."""
     write(f"shop/parts/{kind}_awning.prefab", Obj(None, Model(*awning(p))),
           "A striped awning 4 wide, hanging from its back edge towards +z.")
-    write(f"shop/parts/{kind}_sign.prefab", Obj(None, Model(*sign_board(p)), use(f"food/{kind}", "Emblem",
-                                                                               at=(0, -0.55, 0.12), scale=2.2)),
+    turn, low, scale = EMBLEM[kind]
+    write(f"shop/parts/{kind}_sign.prefab", Obj(None, Model(*sign_board(p)), use(
+        f"food/{kind}", "Emblem", at=(0, low, 0.1), rotate=(turn, 0, 0), scale=scale)),
           "A round sign facing +z with the shop's dish on it; its origin is the sign's centre.")
 
 
@@ -367,15 +377,20 @@ def roof_dish(kind, at, measure):
     return use(f"food/{kind}", "Dish", at=(x, y + pose["lift"] * scale, z), rotate=pose["rotate"], scale=scale), top
 
 
+def darker(colour, share=0.8):
+    rgb = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(c * share):02X}" for c in rgb)
+
+
 def hip(half_x, half_z, height, top_x, at, color):
     """A hipped roof: a four-sided frustum `half_x` by `half_z` at its eaves, `top_x` wide at its flat top."""
     root = math.sqrt(2)
     return Group(Cylinder(radius=half_x * root, top=top_x * root, height=height, sides=4, rotate=(0, 45, 0)),
-                 at=at, scale=(1, 1, half_z / half_x), color=color)
+                 at=at, scale=(1, 1, half_z / half_x), color=color, bottom=darker(color))
 
 
 # Each style's roof: (eaves height, half width, half depth, centre z) where touches may sit.
-ROOFS = {1: (3.2, 2.15, 1.8, 0.2), 2: (3.93, 3.7, 3.0, -0.5), 3: (7.28, 3.6, 2.6, -1.2)}
+ROOFS = {1: (3.2, 2.15, 1.45, 0.55), 2: (3.93, 3.7, 3.0, -0.5), 3: (7.28, 3.9, 2.9, -1.3)}
 
 
 def touches(kind, p, style):
@@ -388,10 +403,6 @@ def touches(kind, p, style):
         return [Group(scallops(2 * hx, 0.4, drip), at=(0, y - 0.18, back - 0.02), rotate=(0, 180, 0))] + (
             [Sphere(radius=0.3, at=(hx - 0.5, y + 0.45, back + 0.5), sides=8, color="#F23A4B", repeat=2,
                     step=(-2 * hx + 1, 0, 0))] if kind == "cake" and style > 1 else [])
-    if kind == "doughnut":
-        colours = ["#FFFFFF", "#6FD3FF", "#FFE34F", "#7CE07C", "#FF7DB8"]
-        return [Box(size=(0.4, 0.12, 0.12), at=(hx * 0.5, y + 0.5, cz), rotate=(0, 37 * i, 0), color=c,
-                    repeat=2, turn=(0, 180, 0)) for i, c in enumerate(colours)] if style > 1 else []
     if kind in ("coffee", "pizza"):
         if style == 1:
             return []
@@ -422,8 +433,8 @@ def touches(kind, p, style):
                          Cylinder(radius=0.18, height=0.1, at=(0, 0.4, 0), sides=6, color="#2A2A2A"),
                          Cylinder(radius=0.18, height=0.1, at=(0, -0.4, 0), sides=6, color="#2A2A2A"), at=at)
         low = y - 0.7
-        return [lantern((hx - 0.4, low, cz + hz + 0.25)), lantern((-hx + 0.4, low, cz + hz + 0.25)),
-                lantern((hx - 0.4, low, back - 0.25)), lantern((-hx + 0.4, low, back - 0.25))]
+        return [lantern((hx - 0.35, low, cz + hz - 0.15)), lantern((-hx + 0.35, low, cz + hz - 0.15)),
+                lantern((hx - 0.35, low, back + 0.15)), lantern((-hx + 0.35, low, back + 0.15))]
     return []
 
 
@@ -439,31 +450,33 @@ def stall(kind, p):
         Group(Cylinder(radius=0.45, height=0.14, sides=12, color="#4A4A5A"),
               Cylinder(radius=0.2, height=0.18, sides=8, color=p["trim"] if p["trim"] != "#FFFFFF" else p["accent"]),
               at=(-2.05, 0.45, 0.9), rotate=(0, 0, 90), repeat=2, step=(4.1, 0, 0)),
-        # the back shelf, whose back is the stall's face towards the island
-        Box(size=(4.0, 2.3, 0.55), at=(0, 1.15, -1.45), color=p["wall"]),
+        # the low back counter, over which the island sees the keeper, and the board above it
+        Box(size=(4.0, 1.2, 0.55), at=(0, 0.6, -1.45), color=p["wall"]),
         Box(size=(4.04, 0.3, 0.59), at=(0, 0.15, -1.45), color=p["accent"]),
-        Box(size=(3.6, 0.08, 0.3), at=(0, 1.4, -1.1), color=p["counter"], repeat=2, step=(0, 0.6, 0)),
-        Group(stripes(4.0, 0.1, p["a"], p["b"], 8), at=(0, 1.9, -1.76), rotate=(90, 0, 0)),
+        Box(size=(4.2, 0.1, 0.7), at=(0, 1.25, -1.45), color=p["counter"]),
+        Group(stripes(4.0, 0.1, p["a"], p["b"], 8), at=(0, 0.75, -1.76), rotate=(90, 0, 0), scale=(1, 1, 3)),
+        Cylinder(radius=0.12, height=0.45, at=(1.1, 1.52, -1.45), sides=6, color=p["a"], repeat=3,
+                 step=(0.35, 0, 0)),
         # posts and canopy frame
-        Cylinder(radius=0.08, height=3.0, at=(-1.95, 1.5, -1.2), sides=6, color=p["trim"], repeat=2,
+        Cylinder(radius=0.08, height=3.0, at=(-1.95, 1.5, -0.8), sides=6, color=p["trim"], repeat=2,
                  step=(3.9, 0, 0)),
         Cylinder(radius=0.08, height=1.3, at=(-1.95, 2.2, 1.6), sides=6, color=p["trim"], repeat=2,
                  step=(3.9, 0, 0)),
-        Box(size=(4.3, 0.3, 3.6), at=(0, 3.05, 0.2), round=0.1, color=p["roof"]),
+        Box(size=(4.3, 0.3, 2.9), at=(0, 3.05, 0.55), round=0.1, color=p["roof"], bottom=darker(p["roof"])),
         # the pole that carries the dish
-        Cylinder(radius=0.12, height=0.6, at=(0, 3.45, 0.2), sides=8, color=p["trim"]),
-        Cylinder(radius=0.55, height=0.12, at=(0, 3.76, 0.2), sides=12, color=p["accent"]),
+        Cylinder(radius=0.12, height=0.6, at=(0, 3.45, 0.55), sides=8, color=p["trim"]),
+        Cylinder(radius=0.55, height=0.12, at=(0, 3.76, 0.55), sides=12, color=p["accent"]),
         *touches(kind, p, 1),
     )
-    dish_obj, top = roof_dish(kind, (0, 3.82, 0.2), 2.7)
+    dish_obj, top = roof_dish(kind, (0, 3.82, 0.55), 2.7)
     return Obj(None,
                Obj("Building", building),
                awning_obj(kind, (0, 2.95, 1.95), scale=(1.08, 0.8, 0.7)),
-               use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.05, -1.76), rotate=(0, 180, 0), scale=0.7),
+               use(f"shop/parts/{kind}_sign", "Sign", at=(0, 0.68, -1.8), rotate=(0, 180, 0), scale=0.5),
                dish_obj,
                use(f"food/{kind}", "Sample1", at=(-1.3, 1.6, 1.3), scale=1.4),
                *common(p, counter_y=1.6, counter_z=0.9, top=top, keeper_y=0, keeper_z=-0.5,
-                       heap_at=(2.9, 0, 1.9), centre_z=0.2))
+                       heap_at=(2.9, 0, 1.9), centre_z=0.55))
 
 
 # ---------------------------------------------------------------- style 2: a small shop
@@ -535,23 +548,23 @@ def landmark(kind, p):
               at=(-4.0, 0, 3.0), repeat=2, step=(8.0, 0, 0)),
         # the first floor with its balcony
         Box(size=(8.6, 0.35, 7.0), at=(0, 4.2, -0.4), color=p["trim"]),
-        Box(size=(6.6, 2.6, 4.6), at=(0, 5.65, -1.2), color=p["wall"]),
+        Box(size=(7.2, 2.6, 5.2), at=(0, 5.65, -1.3), color=p["wall"]),
         Box(size=(6.9, 0.12, 0.12), at=(0, 5.0, 2.85), color=p["trim"]),
         Box(size=(0.12, 0.6, 0.12), at=(-3.3, 4.7, 2.85), color=p["trim"], repeat=7, step=(1.1, 0, 0)),
-        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.6, 5.7, 1.12), repeat=2, step=(3.2, 0, 0)),
-        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.8, 5.7, -3.52), rotate=(0, 180, 0), repeat=2,
+        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.6, 5.7, 1.32), repeat=2, step=(3.2, 0, 0)),
+        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.8, 5.7, -3.92), rotate=(0, 180, 0), repeat=2,
               step=(3.6, 0, 0)),
-        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(3.32, 5.7, -1.2), rotate=(0, 90, 0)),
-        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-3.32, 5.7, -1.2), rotate=(0, -90, 0)),
+        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(3.62, 5.7, -1.3), rotate=(0, 90, 0)),
+        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-3.62, 5.7, -1.3), rotate=(0, -90, 0)),
         Group(window(1.4, 1.3, p["trim"], sill=p["accent"]), at=(-2.4, 2.2, -3.92), rotate=(0, 180, 0), repeat=2,
               step=(4.8, 0, 0)),
         Group(window(1.4, 1.3, p["trim"], sill=p["accent"]), at=(4.02, 2.2, -1.6), rotate=(0, 90, 0)),
         Group(window(1.4, 1.3, p["trim"], sill=p["accent"]), at=(-4.02, 2.2, -1.6), rotate=(0, -90, 0)),
         # the roof and the drum that carries the dish
-        Box(size=(7.2, 0.35, 5.2), at=(0, 7.1, -1.2), color=p["trim"]),
-        hip(3.5, 2.5, 1.3, 1.7, at=(0, 7.92, -1.2), color=p["roof"]),
-        Cylinder(radius=1.5, top=1.25, height=0.7, at=(0, 8.9, -1.2), sides=14, color=p["trim"]),
-        Cylinder(radius=1.6, height=0.2, at=(0, 9.3, -1.2), sides=14, color=p["accent"]),
+        Box(size=(7.8, 0.35, 5.8), at=(0, 7.1, -1.3), color=p["trim"]),
+        hip(3.8, 2.8, 1.3, 1.7, at=(0, 7.92, -1.3), color=p["roof"]),
+        Cylinder(radius=1.5, top=1.25, height=0.7, at=(0, 8.9, -1.3), sides=14, color=p["trim"]),
+        Cylinder(radius=1.6, height=0.2, at=(0, 9.3, -1.3), sides=14, color=p["accent"]),
         *touches(kind, p, 3),
         # flag poles with pennants
         Group(Cylinder(radius=0.06, height=2.2, at=(0, 1.1, 0), sides=5, color="#FFFFFF"),
@@ -560,7 +573,7 @@ def landmark(kind, p):
                    color=p["flag"]),
               at=(-3.1, 7.3, 1.1), repeat=2, step=(6.2, 0, 0)),
     )
-    dish_obj, top = roof_dish(kind, (0, 9.4, -1.2), 5.0)
+    dish_obj, top = roof_dish(kind, (0, 9.4, -1.3), 5.0)
     return Obj(None,
                Obj("Building", building),
                awning_obj(kind, (0.3, 3.05, 2.95), scale=(1.35, 1, 0.9)),
@@ -571,7 +584,7 @@ def landmark(kind, p):
                use("shop/parts/lamp", None, at=(-4.0, 0.4, 3.9)),
                use("shop/parts/lamp", None, at=(4.0, 0.4, 3.9)),
                *common(p, counter_y=1.64, counter_z=2.6, top=top, keeper_y=0.4, keeper_z=1.3,
-                       heap_at=(3.0, 0.4, 3.55), centre_z=-1.2))
+                       heap_at=(3.0, 0.4, 3.55), centre_z=-1.3))
 
 
 # ---------------------------------------------------------------- the kit shared by all shops
