@@ -482,32 +482,49 @@ def stall(kind, p):
 # ---------------------------------------------------------------- style 2: a small shop
 
 
+def storefront(p, width, height, floor, back, split, front, right_pier):
+    """A ground floor: the body from `back` to `split`, and before it a serving window between two piers,
+    the left one with the door."""
+    half, left_pier = width / 2, 1.9
+    porch, y = front - split, floor + height / 2
+    counter_left, counter_right = -half + left_pier - 0.5, half - right_pier
+    cx, cw = (counter_left + counter_right) / 2, counter_right - counter_left
+    door_x = -half + left_pier / 2
+    return [
+        Box(size=(width, height, split - back), at=(0, y, (back + split) / 2), color=p["wall"]),
+        Box(size=(left_pier, height, porch), at=(door_x, y, split + porch / 2), color=p["wall"]),
+        Box(size=(right_pier, height, porch), at=(half - right_pier / 2, y, split + porch / 2), color=p["wall"]),
+        Box(size=(cw, 1.1, 0.8), at=(cx, floor + 0.55, front - 0.4), color=p["accent"]),
+        Box(size=(cw + 0.1, 0.14, 1.0), at=(cx, floor + 1.17, front - 0.3), color=p["counter"]),
+        Box(size=(width, 0.9, porch), at=(0, floor + height - 0.45, split + porch / 2), color=p["wall"]),
+        Box(size=(cw - 0.1, 0.08, porch - 0.2), at=(cx, floor + 0.04, split + porch / 2), color=p["wood"]),
+        Box(size=(1.2, 2.2, 0.1), at=(door_x, floor + 1.1, front + 0.02), color=p["door"]),
+        Box(size=(1.4, 0.15, 0.14), at=(door_x, floor + 2.25, front + 0.02), color=p["trim"]),
+        Sphere(radius=0.07, at=(door_x + 0.45, floor + 1.1, front + 0.1), sides=6, color="#FFD23E"),
+        Box(size=(0.7, 0.7, 0.12), at=(door_x, floor + 1.55, front + 0.04), color="#9FE3F5"),
+    ]
+
+
+def windows(p, width, height, y, half_x, back, back_x, side_z):
+    """Two windows on the back wall at plus and minus `back_x`, and one on each side wall."""
+    pane = window(width, height, p["trim"], sill=p["accent"])
+    return [Group(pane, at=(-back_x, y, back - 0.02), rotate=(0, 180, 0), repeat=2, step=(2 * back_x, 0, 0)),
+        Group(pane, at=(half_x + 0.02, y, side_z), rotate=(0, 90, 0)),
+        Group(pane, at=(-half_x - 0.02, y, side_z), rotate=(0, -90, 0))]
+
+
 def shop(kind, p):
+    front = storefront(p, 7.0, 3.4, 0.2, back=-3.1, split=0.5, front=2.3, right_pier=0.6)
     building = Model(
         Box(size=(7.6, 0.2, 6.8), at=(0, 0.1, 0), color=p["base"]),
-        # the body, the piers beside the serving window, the counter and the lintel
-        Box(size=(7.0, 3.4, 3.6), at=(0, 1.9, -1.3), color=p["wall"]),
-        Box(size=(1.9, 3.4, 1.8), at=(-2.55, 1.9, 1.4), color=p["wall"]),
-        Box(size=(0.6, 3.4, 1.8), at=(3.2, 1.9, 1.4), color=p["wall"]),
-        Box(size=(5.0, 1.1, 0.8), at=(0.4, 0.75, 1.9), color=p["accent"]),
-        Box(size=(5.1, 0.14, 1.0), at=(0.4, 1.37, 2.0), color=p["counter"]),
-        Box(size=(7.0, 0.9, 1.8), at=(0, 3.15, 1.4), color=p["wall"]),
-        Box(size=(4.9, 0.08, 1.6), at=(0.4, 0.24, 1.4), color=p["wood"]),
-        # the door beside the window
-        Box(size=(1.2, 2.2, 0.1), at=(-2.55, 1.3, 2.32), color=p["door"]),
-        Box(size=(1.4, 0.15, 0.14), at=(-2.55, 2.45, 2.32), color=p["trim"]),
-        Sphere(radius=0.07, at=(-2.1, 1.3, 2.4), sides=6, color="#FFD23E"),
-        Box(size=(0.7, 0.7, 0.12), at=(-2.55, 1.75, 2.34), color="#9FE3F5"),
+        *front,
         # the cornice and roof
         Box(size=(7.4, 0.35, 6.0), at=(0, 3.75, -0.5), color=p["trim"]),
         hip(3.55, 2.95, 1.5, 1.0, at=(0, 4.67, -0.5), color=p["roof"]),
         Cylinder(radius=0.9, height=0.3, at=(0, 5.55, -0.5), sides=12, color=p["trim"]),
         *touches(kind, p, 2),
         # the back (the face towards the island) and the sides
-        Group(window(1.3, 1.1, p["trim"], sill=p["accent"]), at=(-2.2, 2.0, -3.12), rotate=(0, 180, 0), repeat=2,
-              step=(4.4, 0, 0)),
-        Group(window(1.3, 1.1, p["trim"], sill=p["accent"]), at=(3.52, 2.0, -1.3), rotate=(0, 90, 0)),
-        Group(window(1.3, 1.1, p["trim"], sill=p["accent"]), at=(-3.52, 2.0, -1.3), rotate=(0, -90, 0)),
+        *windows(p, 1.3, 1.1, 2.0, 3.5, -3.1, 2.2, -1.3),
         Box(size=(7.06, 0.35, 3.66), at=(0, 0.37, -1.3), color=p["accent"]),
     )
     dish_obj, top = roof_dish(kind, (0, 5.7, -0.5), 3.7)
@@ -532,15 +549,7 @@ def landmark(kind, p):
         Box(size=(8.6, 0.4, 8.4), at=(0, 0.2, -0.1), color=p["base"], bottom="#CDBFAE"),
         Box(size=(5.0, 0.2, 0.5), at=(0.4, 0.1, 4.3), color=p["base"]),
         # the ground floor
-        Box(size=(8.0, 3.6, 4.6), at=(0, 2.2, -1.6), color=p["wall"]),
-        Box(size=(1.9, 3.6, 2.2), at=(-3.05, 2.2, 1.8), color=p["wall"]),
-        Box(size=(0.7, 3.6, 2.2), at=(3.65, 2.2, 1.8), color=p["wall"]),
-        Box(size=(5.4, 1.1, 0.8), at=(0.3, 0.95, 2.5), color=p["accent"]),
-        Box(size=(5.5, 0.14, 1.0), at=(0.3, 1.57, 2.6), color=p["counter"]),
-        Box(size=(8.0, 0.9, 2.2), at=(0, 3.55, 1.8), color=p["wall"]),
-        Box(size=(1.2, 2.3, 0.1), at=(-3.05, 1.55, 2.92), color=p["door"]),
-        Box(size=(1.45, 0.15, 0.14), at=(-3.05, 2.78, 2.92), color=p["trim"]),
-        Sphere(radius=0.07, at=(-2.6, 1.5, 3.0), sides=6, color="#FFD23E"),
+        *storefront(p, 8.0, 3.6, 0.4, back=-3.9, split=0.7, front=2.9, right_pier=0.7),
         # columns at the front corners
         Group(Cylinder(radius=0.28, height=3.6, at=(0, 2.2, 0), sides=10, color=p["trim"]),
               Box(size=(0.75, 0.25, 0.75), at=(0, 4.05, 0), color=p["trim"]),
@@ -552,14 +561,8 @@ def landmark(kind, p):
         Box(size=(6.9, 0.12, 0.12), at=(0, 5.0, 2.85), color=p["trim"]),
         Box(size=(0.12, 0.6, 0.12), at=(-3.3, 4.7, 2.85), color=p["trim"], repeat=7, step=(1.1, 0, 0)),
         Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.6, 5.7, 1.32), repeat=2, step=(3.2, 0, 0)),
-        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.8, 5.7, -3.92), rotate=(0, 180, 0), repeat=2,
-              step=(3.6, 0, 0)),
-        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(3.62, 5.7, -1.3), rotate=(0, 90, 0)),
-        Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-3.62, 5.7, -1.3), rotate=(0, -90, 0)),
-        Group(window(1.4, 1.3, p["trim"], sill=p["accent"]), at=(-2.4, 2.2, -3.92), rotate=(0, 180, 0), repeat=2,
-              step=(4.8, 0, 0)),
-        Group(window(1.4, 1.3, p["trim"], sill=p["accent"]), at=(4.02, 2.2, -1.6), rotate=(0, 90, 0)),
-        Group(window(1.4, 1.3, p["trim"], sill=p["accent"]), at=(-4.02, 2.2, -1.6), rotate=(0, -90, 0)),
+        *windows(p, 1.2, 1.2, 5.7, 3.6, -3.9, 1.8, -1.3),
+        *windows(p, 1.4, 1.3, 2.2, 4.0, -3.9, 2.4, -1.6),
         # the roof and the drum that carries the dish
         Box(size=(7.8, 0.35, 5.8), at=(0, 7.1, -1.3), color=p["trim"]),
         hip(3.8, 2.8, 1.3, 1.7, at=(0, 7.92, -1.3), color=p["roof"]),
