@@ -369,9 +369,10 @@ def planter(at, scale=1.0):
 
 
 def roof_dish(kind, at, measure):
-    """The dish grown to `measure` on the roof at `at`; answers it and the height of its top."""
+    """The dish grown to `measure` (and no taller than 1.2 times that) on the roof at `at`; answers it and the
+    height of its top."""
     pose = DISH_POSE[kind]
-    scale = measure / pose["size"]
+    scale = min(measure / pose["size"], 1.2 * measure / pose["height"])
     x, y, z = at
     top = y + (pose["lift"] + pose["height"]) * scale
     return use(f"food/{kind}", "Dish", at=(x, y + pose["lift"] * scale, z), rotate=pose["rotate"], scale=scale), top
@@ -430,8 +431,8 @@ def touches(kind, p, style):
     if kind == "sushi":
         def lantern(at):
             return Group(Sphere(radius=0.3, scale=(1, 1.3, 1), sides=6, color="#E8453C"),
-                         Cylinder(radius=0.18, height=0.1, at=(0, 0.4, 0), sides=6, color="#2A2A2A"),
-                         Cylinder(radius=0.18, height=0.1, at=(0, -0.4, 0), sides=6, color="#2A2A2A"), at=at)
+                         Cylinder(radius=0.18, height=0.1, at=(0, 0.4, 0), sides=4, color="#2A2A2A"),
+                         Cylinder(radius=0.18, height=0.1, at=(0, -0.4, 0), sides=4, color="#2A2A2A"), at=at)
         low = y - 0.7
         return [lantern((hx - 0.35, low, cz + hz - 0.15)), lantern((-hx + 0.35, low, cz + hz - 0.15)),
                 lantern((hx - 0.35, low, back + 0.15)), lantern((-hx + 0.35, low, back + 0.15))]
@@ -505,10 +506,15 @@ def storefront(p, width, height, floor, back, split, front, right_pier):
     ]
 
 
-def windows(p, width, height, y, half_x, back, back_x, side_z):
-    """Two windows on the back wall at plus and minus `back_x`, and one on each side wall."""
+def windows(p, width, height, y, half_x, back, back_x, side_z, flowers=False):
+    """Two windows on the back wall at plus and minus `back_x` (with flowers on their sills, if asked), and
+    one on each side wall."""
     pane = window(width, height, p["trim"], sill=p["accent"])
-    return [Group(pane, at=(-back_x, y, back - 0.02), rotate=(0, 180, 0), repeat=2, step=(2 * back_x, 0, 0)),
+    box = Group(*(Box(size=(0.2, 0.2, 0.2), at=(x, -height / 2 + 0.04, 0.14), rotate=(0, 45, 0), color=c)
+                  for x, c in ((-0.4, "#FF6F9A"), (0, "#FFD23E"), (0.4, "#FFFFFF"))),
+                Box(size=(width, 0.1, 0.16), at=(0, -height / 2 - 0.04, 0.12), color="#6FCB52"))
+    return [Group(pane, box if flowers else None, at=(-back_x, y, back - 0.02), rotate=(0, 180, 0), repeat=2,
+                  step=(2 * back_x, 0, 0)),
         Group(pane, at=(half_x + 0.02, y, side_z), rotate=(0, 90, 0)),
         Group(pane, at=(-half_x - 0.02, y, side_z), rotate=(0, -90, 0))]
 
@@ -524,7 +530,8 @@ def shop(kind, p):
         Cylinder(radius=0.9, height=0.3, at=(0, 5.55, -0.5), sides=12, color=p["trim"]),
         *touches(kind, p, 2),
         # the back (the face towards the island) and the sides
-        *windows(p, 1.3, 1.1, 2.0, 3.5, -3.1, 2.2, -1.3),
+        *windows(p, 1.3, 1.1, 2.0, 3.5, -3.1, 2.2, -1.3, flowers=True),
+        Group(stripes(7.0, 0.12, p["a"], p["b"], 14), at=(0, 3.2, -3.16), rotate=(90, 0, 0), scale=(1, 1, 5)),
         Box(size=(7.06, 0.35, 3.66), at=(0, 0.37, -1.3), color=p["accent"]),
     )
     dish_obj, top = roof_dish(kind, (0, 5.7, -0.5), 3.7)
@@ -562,7 +569,7 @@ def landmark(kind, p):
         Box(size=(0.12, 0.6, 0.12), at=(-3.3, 4.7, 2.85), color=p["trim"], repeat=7, step=(1.1, 0, 0)),
         Group(window(1.2, 1.2, p["trim"], sill=p["accent"]), at=(-1.6, 5.7, 1.32), repeat=2, step=(3.2, 0, 0)),
         *windows(p, 1.2, 1.2, 5.7, 3.6, -3.9, 1.8, -1.3),
-        *windows(p, 1.4, 1.3, 2.2, 4.0, -3.9, 2.4, -1.6),
+        *windows(p, 1.4, 1.3, 2.2, 4.0, -3.9, 2.4, -1.6, flowers=True),
         # the roof and the drum that carries the dish
         Box(size=(7.8, 0.35, 5.8), at=(0, 7.1, -1.3), color=p["trim"]),
         hip(3.8, 2.8, 1.3, 1.7, at=(0, 7.92, -1.3), color=p["roof"]),
