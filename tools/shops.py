@@ -543,7 +543,7 @@ def shop(kind, p):
                use(f"food/{kind}", "Sample1", at=(1.6, 1.44, 2.05), scale=1.4),
                planter((3.1, 0.2, 3.0)),
                planter((-3.3, 0.2, 3.0)),
-               *common(p, counter_y=1.44, counter_z=2.0, top=top, keeper_y=0.2, keeper_z=0.8,
+               *common(p, counter_y=1.44, counter_z=2.0, top=top, keeper_y=0.2, keeper_z=0.95,
                        heap_at=(2.4, 0.2, 2.85), centre_z=-0.5))
 
 
@@ -554,7 +554,7 @@ def landmark(kind, p):
     building = Model(
         # the plinth and its steps
         Box(size=(8.6, 0.4, 8.4), at=(0, 0.2, -0.1), color=p["base"], bottom="#CDBFAE"),
-        Box(size=(5.0, 0.2, 0.5), at=(0.4, 0.1, 4.3), color=p["base"]),
+        Box(size=(5.0, 0.2, 0.4), at=(0.35, 0.1, 4.25), color=p["base"]),
         # the ground floor
         *storefront(p, 8.0, 3.6, 0.4, back=-3.9, split=0.7, front=2.9, right_pier=0.7),
         # columns at the front corners
@@ -593,7 +593,7 @@ def landmark(kind, p):
                planter((4.0, 0.4, -3.9)),
                use("shop/parts/lamp", None, at=(-4.0, 0.4, 3.9)),
                use("shop/parts/lamp", None, at=(4.0, 0.4, 3.9)),
-               *common(p, counter_y=1.64, counter_z=2.6, top=top, keeper_y=0.4, keeper_z=1.3,
+               *common(p, counter_y=1.64, counter_z=2.6, top=top, keeper_y=0.4, keeper_z=1.4,
                        heap_at=(3.0, 0.4, 3.55), centre_z=-1.3))
 
 
