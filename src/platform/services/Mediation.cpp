@@ -28,10 +28,8 @@ void LocalMediation::Init(std::string_view, std::string_view adUnit) {
 }
 
 void LocalMediation::ShowRewardedVideo() {
-  if (m_Ending == VideoEnding::Fail || m_Card) {
-    ShowFailed.Emit(m_Card ? "a video is already showing" : "the video could not be shown");
-    return;
-  }
+  if (m_Card) return;
+  if (m_Ending == VideoEnding::Fail) return ShowFailed.Emit("the video could not be shown");
   Engine::World& world = Engine::World::Current();
   try {
     m_Card = &Engine::Templates::Current().Instantiate(CardAsset, world.Root());

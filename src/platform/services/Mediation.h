@@ -48,7 +48,7 @@ enum class VideoEnding {
 };
 
 /// Covers the screen with a card that stands in for a video and counts down; meanwhile the card takes every
-/// touch, the island's too. Only one card is shown at a time: a request while one is up fails to show.
+/// touch, the island's too. A request while a card is up waits for that card's notifications.
 class LocalMediation final : public Mediation {
  public:
   static constexpr auto CardAsset = "Assets/GameMain/UI/UI_VideoStandIn/VideoStandIn.prefab";
