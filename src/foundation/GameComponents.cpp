@@ -31,6 +31,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<PurchaserComponent>("PurchaserComponent");
   registry.Add<AnalysisManager>("AnalysisManager");
   registry.Add<GiftManager>("GiftManager");
+  registry.Add<ButtonAdvertisementLoader>("ButtonAdvertisementLoader");
   Services::RegisterServiceComponents(registry);
   registry.Add<UI_Loading>("UI_Loading");
 }

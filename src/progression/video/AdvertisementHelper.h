@@ -58,4 +58,7 @@ class EditorAdvertisementSimulator final : public AdvertisementHelper {
   void PlayRewardVideo(Answer callback) override;
 };
 
+/// May sit on a scene's video button; it does nothing of its own.
+class ButtonAdvertisementLoader final : public Engine::SceneBehaviour {};
+
 }  // namespace Halvora
