@@ -104,3 +104,28 @@ TEST_F(Rewards, GiftsComeInTurnEachOnOfferForADay) {
 
 }  // namespace
 }  // namespace Halvora
+
+namespace Halvora {
+namespace {
+
+using Engine::TimeSpan;
+using RewardsAcrossRestarts = GameFixture;
+
+TEST_F(RewardsAcrossRestarts, FetchTimesComeBackWithTheSavedRecord) {
+  GameEntry::LoadPlayerData();
+  GameEntry::Shop().Load();
+  EXPECT_EQ(GameEntry::Shop().FetchFreeCoin().Value(), 4);
+  GameEntry::SavePlayerData();
+
+  m_Clock.Advance(TimeSpan::FromHours(1));
+  GameEntry::playerData.reset();
+  GameEntry::LoadPlayerData();
+  GameEntry::Shop().Load();
+  EXPECT_EQ(GameEntry::Shop().FetchFreeCoin().Value(), 0);
+  EXPECT_EQ(GameEntry::Shop().FreeCoin()->LeftTime(), TimeSpan::FromHours(3));
+  EXPECT_TRUE(GameEntry::Shop().FreeTreasureBox()->Reach());
+  GameEntry::playerData.reset();
+}
+
+}  // namespace
+}  // namespace Halvora
