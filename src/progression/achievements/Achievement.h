@@ -70,7 +70,6 @@ class Achievement : public IAchievement {
   std::string Id() const override;
   std::string CurrentStateDesc() const override;
   std::string CurrentMaxValue() const override { return FormatValue(Stage().Value()); }
-  AchievementType Type() const override = 0;
   const AchievementState& State() const override { return m_State; }
   bool Reached() const override { return Progress() >= 1; }
   Coin CoinBonus() const override { return Coin(Stage().reward()); }

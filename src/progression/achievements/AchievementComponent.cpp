@@ -65,6 +65,16 @@ void from_json(const Json& json, AchievementStateCollection& collection) {
   }
 }
 
+/// Values by int key, in the order their keys first came.
+template <class Value>
+using InOrder = std::vector<std::pair<int, Value>>;
+
+template <class Value>
+Value& Entry(InOrder<Value>& entries, int key) {
+  const auto found = std::ranges::find(entries, key, &std::pair<int, Value>::first);
+  return found != entries.end() ? found->second : entries.emplace_back(key, Value()).second;
+}
+
 std::map<std::string, AchievementState> ReadStoredStates() {
   const std::string text = GameEntry::Setting().GetString(SaveKey);
   if (text.empty()) return {};
@@ -86,16 +96,9 @@ void AchievementComponent::Load() {
   const auto stored = ReadStoredStates();
 
   // Rows grouped by island, then by group, each in the order of its first row.
-  std::vector<std::pair<int, std::vector<std::pair<int, std::vector<const DRAchievement*>>>>> islands;
-  for (const DRAchievement& row : GameEntry::DataTable().GetDataTable<DRAchievement>()->Rows()) {
-    auto island = std::ranges::find(islands, row.IslandId(), &decltype(islands)::value_type::first);
-    if (island == islands.end()) island = islands.insert(island, {row.IslandId(), {}});
-    auto& groups = island->second;
-    auto group =
-        std::ranges::find(groups, row.GroupId(), &std::pair<int, std::vector<const DRAchievement*>>::first);
-    if (group == groups.end()) group = groups.insert(group, {row.GroupId(), {}});
-    group->second.push_back(&row);
-  }
+  InOrder<InOrder<std::vector<const DRAchievement*>>> islands;
+  for (const DRAchievement& row : GameEntry::DataTable().GetDataTable<DRAchievement>()->Rows())
+    Entry(Entry(islands, row.IslandId()), row.GroupId()).push_back(&row);
 
   m_Achievements.clear();
   for (auto& [islandId, groups] : islands) {
@@ -132,11 +135,11 @@ void AchievementComponent::OnEvent(const AdvertisementComponent& sender, const R
 void AchievementComponent::OnEvent(const void* sender, const CountedEvent& args, int recordIsland) {
   const int gameIsland = GameIslandId();
   const int islandId = gameIsland != 0 ? gameIsland : recordIsland;
-  if (AchievementList* all = ListOf(0)) {
+  if (const AchievementList* all = ListOf(0)) {
     for (const auto& achievement : *all) achievement->DealEvent(sender, args);
   }
   if (islandId <= 0) return;
-  if (AchievementList* island = ListOf(islandId)) {
+  if (const AchievementList* island = ListOf(islandId)) {
     for (const auto& achievement : *island) achievement->DealEvent(sender, args);
   }
 }
@@ -164,14 +167,9 @@ void AchievementComponent::OnApplicationPause(bool isPause) {
   if (isPause) Save();
 }
 
-AchievementComponent::AchievementList* AchievementComponent::ListOf(int islandId) {
-  const auto found =
-      std::ranges::find(m_Achievements, islandId, &decltype(m_Achievements)::value_type::first);
-  return found == m_Achievements.end() ? nullptr : &found->second;
-}
-
 const AchievementComponent::AchievementList* AchievementComponent::ListOf(int islandId) const {
-  return const_cast<AchievementComponent*>(this)->ListOf(islandId);
+  const auto found = std::ranges::find(m_Achievements, islandId, &std::pair<int, AchievementList>::first);
+  return found == m_Achievements.end() ? nullptr : &found->second;
 }
 
 }  // namespace Halvora

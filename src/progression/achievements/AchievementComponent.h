@@ -49,7 +49,6 @@ class AchievementComponent final : public Framework::FrameworkComponent {
 
   void OnApplicationPause(bool isPause) override;
   void OnQuit() override { Save(); }
-  AchievementList* ListOf(int islandId);
   const AchievementList* ListOf(int islandId) const;
 
   /// By island, in the order of their first rows; island 0 holds those of all islands.
