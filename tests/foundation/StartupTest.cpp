@@ -92,6 +92,12 @@ TEST_F(Startup, HostMessagesReachTheVideoAndTheStatistics) {
   EXPECT_EQ(starts(), 1);
   m_World.HostMessage.Emit("permission:any");
   EXPECT_EQ(starts(), 1);
+
+  // The video service hears of every pause and return.
+  m_World.SetPaused(true);
+  m_World.SetPaused(false);
+  EXPECT_TRUE(m_Log.Contains("[Mediation]paused:true"));
+  EXPECT_TRUE(m_Log.Contains("[Mediation]paused:false"));
 }
 
 }  // namespace
