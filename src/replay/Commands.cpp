@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <map>
 
+#include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/host/Png.h"
 #include "platform/engine/input/Pointer.h"
 #include "platform/engine/tween/Animator.h"
 #include "platform/engine/tween/TweenPlayer.h"
+#include "platform/services/Mediation.h"
+#include "progression/video/AdvertisementComponent.h"
 #include "replay/ObjectPath.h"
 
 namespace Halvora::Replay {
@@ -147,6 +150,39 @@ void Flag(Player&, Words& words) {
   animator->Set(flag, state == "on");
 }
 
+/// What the last video asked for by the script has answered so far.
+std::string_view& VideoAnswer() {
+  static std::string_view answer = "none";
+  return answer;
+}
+
+/// Asks for a video as a screen does, and keeps its answer for `video answer`.
+void PlayVideo() {
+  VideoAnswer() = "open";
+  GameEntry::Advertisement().PlayRewardVideo([](bool paid) { VideoAnswer() = paid ? "paid" : "unpaid"; });
+}
+
+/// Chooses how the stand-in's videos end from now on, asks for one, or checks the answer.
+void Video(Player&, Words& words) {
+  using Services::VideoEnding;
+  const std::string_view word = words.Next();
+  if (word == "play") return PlayVideo();
+  if (word == "answer") {
+    const std::string_view expected = words.Next();
+    if (VideoAnswer() != expected) Fail("the video's answer is '{}'", VideoAnswer());
+    return;
+  }
+  const std::map<std::string_view, VideoEnding> endings{{"reward", VideoEnding::Reward},
+                                                        {"cancel", VideoEnding::Cancel},
+                                                        {"fail", VideoEnding::Fail},
+                                                        {"none", VideoEnding::None}};
+  const auto ending = endings.find(word);
+  if (ending == endings.end()) Fail("'{}' is no way for a video to end", word);
+  auto* local = dynamic_cast<Services::LocalMediation*>(&Services::Mediation::Current());
+  if (!local) Fail("the videos come from a real service");
+  local->SetEnding(ending->second);
+}
+
 void Monkey(Player& player, Words& words) {
   for (int left = words.Number<int>(); left > 0; --left) player.ActAtRandom();
 }
@@ -171,6 +207,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"shot", [](Player& player, Words& words) { WritePng(words.Rest(), player.Draw().ReadPixels()); }},
     {"stats", PrintStats},
     {"monkey", Monkey},
+    {"video", Video},
 };
 
 }  // namespace

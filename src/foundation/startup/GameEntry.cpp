@@ -15,8 +15,15 @@
 #include "platform/framework/resource/ResourceLoader.h"
 #include "platform/framework/resource/SceneLoader.h"
 #include "platform/framework/sound/SoundPlayer.h"
+#include "platform/services/Mediation.h"
+#include "progression/achievements/AchievementComponent.h"
+#include "progression/analytics/AnalysisManager.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
+#include "progression/offers/PurchaserComponent.h"
+#include "progression/rewards/IslandComponent.h"
+#include "progression/rewards/ShopComponent.h"
+#include "progression/video/AdvertisementComponent.h"
 
 using namespace Framework;
 using namespace Halvora;
@@ -79,14 +86,32 @@ WebRequestComponent& GameEntry::WebRequest() {
   return FrameworkComponent::Get<WebRequestComponent>();
 }
 
+ShopComponent& GameEntry::Shop() {
+  return FrameworkComponent::Get<ShopComponent>();
+}
+AchievementComponent& GameEntry::Achievement() {
+  return FrameworkComponent::Get<AchievementComponent>();
+}
 CardComponent& GameEntry::Card() {
   return FrameworkComponent::Get<CardComponent>();
 }
 MagicStoreKeeperCompoment& GameEntry::MagicStoreKeeper() {
   return FrameworkComponent::Get<MagicStoreKeeperCompoment>();
 }
+AdvertisementComponent& GameEntry::Advertisement() {
+  return FrameworkComponent::Get<AdvertisementComponent>();
+}
+IslandComponent& GameEntry::Island() {
+  return FrameworkComponent::Get<IslandComponent>();
+}
 NotificationComponent& GameEntry::Notification() {
   return FrameworkComponent::Get<NotificationComponent>();
+}
+PurchaserComponent& GameEntry::Purchaser() {
+  return FrameworkComponent::Get<PurchaserComponent>();
+}
+Halvora::AnalysisManager& GameEntry::AnalysisManager() {
+  return FrameworkComponent::Get<Halvora::AnalysisManager>();
 }
 
 void GameEntry::Declare(Engine::Fields& fields) {
@@ -102,6 +127,7 @@ void GameEntry::OnStart() {
 
 void GameEntry::OnApplicationPause(bool isPause) {
   if (isPause) SavePlayerData();
+  Services::Mediation::Current().OnApplicationPause(isPause);
 }
 
 void GameEntry::OnQuit() {

@@ -28,10 +28,16 @@ class WebRequestComponent;
 }  // namespace Framework
 
 namespace Halvora {
+class AchievementComponent;
+class AdvertisementComponent;
+class AnalysisManager;
 class CardComponent;
+class IslandComponent;
 class MagicStoreKeeperCompoment;
 class NotificationComponent;
 class PlayerData;
+class PurchaserComponent;
+class ShopComponent;
 }  // namespace Halvora
 
 /// The launch scene's entry object: it starts the procedures, saves on pause and quit, and is the way to
@@ -58,9 +64,15 @@ class GameEntry : public Engine::SceneBehaviour {
   static Framework::FormManager& UI();
   static Framework::WebRequestComponent& WebRequest();
 
+  static Halvora::ShopComponent& Shop();
+  static Halvora::AchievementComponent& Achievement();
   static Halvora::CardComponent& Card();
   static Halvora::MagicStoreKeeperCompoment& MagicStoreKeeper();
+  static Halvora::AdvertisementComponent& Advertisement();
+  static Halvora::IslandComponent& Island();
   static Halvora::NotificationComponent& Notification();
+  static Halvora::PurchaserComponent& Purchaser();
+  static Halvora::AnalysisManager& AnalysisManager();
 
   /// Null until the tables are loaded; from then on the same record until the entry object is destroyed.
   static inline std::shared_ptr<Halvora::PlayerData> playerData;

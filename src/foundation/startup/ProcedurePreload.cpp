@@ -8,8 +8,11 @@
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/form/FormManager.h"
+#include "progression/achievements/AchievementComponent.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
+#include "progression/rewards/IslandComponent.h"
+#include "progression/rewards/ShopComponent.h"
 #include "ui/main/loading/UI_Loading.h"
 
 namespace Halvora {
@@ -96,9 +99,12 @@ bool ProcedurePreload::LoadingFinished() const {
 }
 
 void ProcedurePreload::LoadGameComponents() {
+  GameEntry::Island().Load();
+  GameEntry::Achievement().Load();
   GameEntry::Card().Load();
   GameEntry::LoadPlayerData();
-  // The keepers are built from the player's record, so they come after it.
+  // The free-reward timers and the keepers are built from the player's record, so they come after it.
+  GameEntry::Shop().Load();
   GameEntry::MagicStoreKeeper().Load();
 }
 

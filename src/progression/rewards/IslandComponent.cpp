@@ -1,0 +1,83 @@
+#include "progression/rewards/IslandComponent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/Constants.h"
+#include "foundation/records/JsonRecord.h"
+#include "foundation/startup/GameEntry.h"
+#include "platform/engine/host/Log.h"
+#include "platform/framework/data/SettingStore.h"
+
+namespace Halvora {
+namespace {
+
+using Framework::Json;
+
+const std::string SaveKey(Constant::DataSaveKey::IslandData);
+const Money FirstPrice(Constant::GameConfig::card_base_money);
+
+struct IslandDataCollection {
+  std::map<int, Money> data;
+};
+
+void to_json(Json& json, const IslandDataCollection& collection) {
+  json = {{"_keys", Json::array()}, {"_values", Json::array()}};
+  for (const auto& [island, price] : collection.data) {
+    json["_keys"].push_back(island);
+    json["_values"].push_back(
+        {{"moneyBox", {{"currencyType", static_cast<int>(price.Type())}, {"value", price.Value()}}}});
+  }
+}
+
+void from_json(const Json& document, IslandDataCollection& collection) {
+  const JsonRecord json(document);
+  const auto keys = json["_keys"].Elements();
+  const auto values = json["_values"].Elements();
+  json.Require(keys.size() == values.size(), "does not have one price for each island");
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const JsonRecord price = values[i]["moneyBox"];
+    price.Require(price["currencyType"].Int() == static_cast<int>(CurrencyType::Money), "is not in money");
+    collection.data.insert_or_assign(keys[i].Int(), Money(price["value"].Amount()));
+  }
+}
+
+}  // namespace
+
+void IslandComponent::Load() {
+  m_Loaded = true;
+  m_MoneyBox.clear();
+  const std::string text = GameEntry::Setting().GetString(SaveKey);
+  if (text.empty()) return;
+  Engine::Log::Info("[IslandDataCollection]Load:{}", text);
+  try {
+    m_MoneyBox = Framework::JsonCodec::ToObject<IslandDataCollection>(text).data;
+  } catch (const Framework::JsonError& error) {
+    Engine::Log::Error("[IslandDataCollection]the stored box prices cannot be used: {}", error.what());
+  }
+}
+
+void IslandComponent::Save() {
+  if (!m_Loaded) return;
+  const std::string text = Framework::JsonCodec::ToJson(IslandDataCollection{m_MoneyBox});
+  Engine::Log::Error("[IslandDataCollection] save state:{}", text);
+  if (text.empty()) return;
+  GameEntry::Setting().SetString(SaveKey, text);
+  GameEntry::Setting().Save();
+}
+
+Money IslandComponent::GetMoneyBoxById(int island) const {
+  const auto stored = m_MoneyBox.find(island);
+  if (stored == m_MoneyBox.end()) return FirstPrice;
+  Engine::Log::Error("data.moneyBox:{}", stored->second.ToFormatString());
+  return stored->second > FirstPrice ? stored->second : FirstPrice;
+}
+
+void IslandComponent::IncreaseBoxMoney(int island) {
+  m_MoneyBox.insert_or_assign(island, GetMoneyBoxById(island) * Constant::GameConfig::card_multiple_money);
+}
+
+void IslandComponent::OnApplicationPause(bool isPause) {
+  if (isPause) Save();
+}
+
+}  // namespace Halvora
