@@ -6,9 +6,9 @@ the edge, from upstream, and the road's middle row beside the lane is an exit st
 join the line only at its end and leaves the ordering cell forwards. Passers-by take the far row. The script
 checks the paths it promises before it writes anything.
 
-    tools/make_layout.py [--island] > Assets/GameMain/Scenes/GameScene.scene
+    tools/make_layout.py > Assets/GameMain/Scenes/GameScene.scene
 
-With --island the scene also holds the island's decor (sea, beach, grass, paving and trees).
+The scene also holds the island's decor (sea, beach, grass, paving and trees) and the gift manager.
 """
 from collections import deque
 import sys
@@ -30,7 +30,7 @@ SLOTS = [
     ((21, 61), (-1, 0), (0, -1), (-33.8, 17.7), 0),
     ((12, 69), (0, 1), (1, 0), (-34.4, 31.5), -90),
 ]
-SHOP_SCALE = 1.6
+SHOP_SCALE = 1
 
 
 def world(cell):
@@ -122,8 +122,7 @@ def main():
     w = sys.stdout.write
     w("<!-- Written by tools/make_layout.py. The island's road grid, its slots, queue lanes, entrance and camera. -->\n")
     w("<Object>\n")
-    if "--island" in sys.argv[1:]:
-        w('  <Object name="Island" template="Assets/GameMain/prefab/scene/island.prefab"/>\n')
+    w('  <Object name="Island" template="Assets/GameMain/prefab/scene/island.prefab"/>\n')
     w('  <Object name="IslandMap">\n')
     w(f'    <IslandMap basePoint="{ORIGIN[0]} 0 {ORIGIN[1]}" rowNum="{COLS}" colNum="{ROWS}" nodeSize="1">\n')
     for start, end, kind, slot in runs(kinds, slots):
@@ -156,6 +155,7 @@ def main():
     w("    <TouchCamera/>\n")
     w('    <Object name="Camera" rotate="47 -45 0"><Camera orthoSize="30" far="400"/></Object>\n')
     w("  </Object>\n")
+    w('  <Object name="GiftManager"><GiftManager/></Object>\n')
     w("</Object>\n")
 
 

@@ -86,6 +86,11 @@ namespace Analysis {
 
 inline constexpr std::string_view Channel = "default";
 inline constexpr bool InitOnStart = true;
+/// The accounts' keys are build settings, empty unless the build gives them.
+inline constexpr std::string_view StatisticsAppKey = HALVORA_STATISTICS_APP_KEY;
+inline constexpr std::string_view AttributionDevKey = HALVORA_ATTRIBUTION_DEV_KEY;
+/// The application's own package identifier.
+inline constexpr std::string_view PackageId = "net.halvora.game";
 
 inline constexpr std::string_view AdLabelOfflineProfitDouble = "offline";
 inline constexpr std::string_view AdLabelDailyGift = "daily_gift";
@@ -101,12 +106,10 @@ inline constexpr std::string_view AdLabelShopDaily = "shop_daily";
 
 }  // namespace Analysis
 
-/// Accounts with the video services. The local stand-in takes any value; a store build puts its own here.
+/// The account with the video service: a build setting, empty unless the build gives it.
 namespace Ad {
 
-inline constexpr std::string_view MediationAppKey = "00000000";
-inline constexpr std::string_view AppId = "local";
-inline constexpr std::string_view RewardedUnitId = "local-rewarded";
+inline constexpr std::string_view MediationAppKey = HALVORA_MEDIATION_APP_KEY;
 
 }  // namespace Ad
 

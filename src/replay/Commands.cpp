@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <map>
 
+#include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/host/Png.h"
 #include "platform/engine/input/Pointer.h"
+#include "platform/engine/tween/Animator.h"
 #include "platform/engine/tween/TweenPlayer.h"
+#include "platform/services/Mediation.h"
+#include "progression/video/AdvertisementComponent.h"
 #include "replay/ObjectPath.h"
 
 namespace Halvora::Replay {
@@ -135,6 +139,50 @@ void Expect(Player&, Words& words) {
   if (text != words.Rest()) Fail("the text is '{}'", text);
 }
 
+/// Sets or clears a flag of the first animator at or below the object, as the game's logic would.
+void Flag(Player&, Words& words) {
+  const std::string_view path = words.Next();
+  Animator* animator = ActiveAt(path).GetBelow<Animator>();
+  if (!animator) Fail("'{}' has no animator", path);
+  const std::string flag(words.Next());
+  const std::string_view state = words.Next();
+  if (state != "on" && state != "off") Fail("a flag is 'on' or 'off', not '{}'", state);
+  animator->Set(flag, state == "on");
+}
+
+/// What the last video asked for by the script has answered so far.
+std::string_view& VideoAnswer() {
+  static std::string_view answer = "none";
+  return answer;
+}
+
+/// Asks for a video as a screen does, and keeps its answer for `video answer`.
+void PlayVideo() {
+  VideoAnswer() = "open";
+  GameEntry::Advertisement().PlayRewardVideo([](bool paid) { VideoAnswer() = paid ? "paid" : "unpaid"; });
+}
+
+/// Chooses how the stand-in's videos end from now on, asks for one, or checks the answer.
+void Video(Player&, Words& words) {
+  using Services::VideoEnding;
+  const std::string_view word = words.Next();
+  if (word == "play") return PlayVideo();
+  if (word == "answer") {
+    const std::string_view expected = words.Next();
+    if (VideoAnswer() != expected) Fail("the video's answer is '{}'", VideoAnswer());
+    return;
+  }
+  const std::map<std::string_view, VideoEnding> endings{{"reward", VideoEnding::Reward},
+                                                        {"cancel", VideoEnding::Cancel},
+                                                        {"fail", VideoEnding::Fail},
+                                                        {"none", VideoEnding::None}};
+  const auto ending = endings.find(word);
+  if (ending == endings.end()) Fail("'{}' is no way for a video to end", word);
+  auto* local = dynamic_cast<Services::LocalMediation*>(&Services::Mediation::Current());
+  if (!local) Fail("the videos come from a real service");
+  local->SetEnding(ending->second);
+}
+
 void Monkey(Player& player, Words& words) {
   for (int left = words.Number<int>(); left > 0; --left) player.ActAtRandom();
 }
@@ -151,6 +199,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"message", [](Player&, Words& words) { World::Current().HostMessage.Emit(words.Rest()); }},
     {"text", [](Player&, Words& words) { fmt::print("{}\n", TextAt(words.Next())); }},
     {"expect", Expect},
+    {"flag", Flag},
     {"tree",
      [](Player&, Words& words) {
        PrintTree(words.Empty() ? World::Current().Root() : ActiveAt(words.Next()), 0);
@@ -158,6 +207,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"shot", [](Player& player, Words& words) { WritePng(words.Rest(), player.Draw().ReadPixels()); }},
     {"stats", PrintStats},
     {"monkey", Monkey},
+    {"video", Video},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 export SDL_AUDIODRIVER=dummy
+export LSAN_OPTIONS="suppressions=$(realpath "$(dirname "$0")/lsan.supp"):print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 fail() {

@@ -50,10 +50,20 @@ has_saved() {
   grep -qs '"PlayerData"' "$work/save/preferences.json"
 }
 
+# place_window W H: moves the window to the top left corner and sizes it, until it stays so; a slow start may
+# still be fitting the window to the desktop when it first shows.
+place_window() {
+  xdotool windowmove "$window" 0 0 windowsize "$window" "$1" "$2"
+  sleep 0.2
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$window")
+  [[ $geometry == *"Position: 0,0 "* && $geometry == *"Geometry: $1x$2"* ]]
+}
+
 mouse_click() {
   start --assets "$fixtures/lamp"
   # This leaves a screen of 360 x 640 pixels between bars of 220.
-  xdotool windowmove "$window" 0 0 windowsize "$window" 800 640
+  eventually "the window takes its new place and size" place_window 800 640
   eventually "the switch is drawn beside the bar" shows 260 40 0000ff
   shows 400 320 ff0000 || fail "the lamp was on before the click"
   xdotool mousemove 260 40 click 1
@@ -80,6 +90,12 @@ signals() {
     quit_on "$signal"
     has_saved || fail "SIG$signal did not save"
   done
+}
+
+# Whether or not this machine has a sound card, the sound drivers' own complaints never reach the terminal.
+alsa_sound() {
+  SDL_AUDIODRIVER=alsa start_playing
+  quit_on TERM
 }
 
 second_copy() {

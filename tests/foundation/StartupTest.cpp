@@ -10,6 +10,7 @@
 #include "foundation/startup/ProcedureLaunch.h"
 #include "foundation/startup/ProcedurePlay.h"
 #include "platform/engine/assets/Assets.h"
+#include "progression/video/AdvertisementComponent.h"
 
 namespace Halvora {
 namespace {
@@ -70,16 +71,33 @@ TEST_F(Startup, AFaultyTableIsReportedWithItsRowAndTheGameWaits) {
   EXPECT_TRUE(m_Log.Contains("Load data table 'Purchaser' OK."));
 }
 
-TEST_F(Startup, HostMessagesAreSplitAtTheFirstColon) {
-  auto& receiver = Framework::FrameworkComponent::Get<HostMessageReceiver>();
+TEST_F(Startup, HostMessagesReachTheVideoAndTheStatistics) {
+  m_World.RunFrame();
+  auto& video = GameEntry::Advertisement();
   std::vector<std::string> heard;
-  const auto videos =
-      receiver.onVideoResult.Connect([&](std::string_view result) { heard.emplace_back(result); });
-  const auto permission = receiver.onPermission.Connect([&] { heard.emplace_back("permitted"); });
-
-  for (const char* message : {"ad:error", "ad", "ad:a:b", "advert:x", "", "permission:any"})
+  for (const char* message : {"ad:error", "ad", "ad:a:b", "advert:x", ""}) {
+    video.PlayRewardVideo([&](bool paid) { heard.push_back(paid ? "paid" : "unpaid"); });
+    // The stand-in's card is up; the host's answer comes first.
     m_World.HostMessage.Emit(message);
-  EXPECT_THAT(heard, ElementsAre("error", "", "a:b", "permitted"));
+    if (video.Playing()) heard.push_back("open");
+    m_World.RunFor(4);
+  }
+  EXPECT_THAT(heard, ElementsAre("unpaid", "paid", "paid", "open", "paid", "open", "paid"));
+
+  const auto starts = [&] {
+    return std::ranges::count_if(m_Log.Lines(), [](const auto& line) {
+      return line.Text == "[AnalysisStatistics]started, channel:default";
+    });
+  };
+  EXPECT_EQ(starts(), 1);
+  m_World.HostMessage.Emit("permission:any");
+  EXPECT_EQ(starts(), 1);
+
+  // The video service hears of every pause and return.
+  m_World.SetPaused(true);
+  m_World.SetPaused(false);
+  EXPECT_TRUE(m_Log.Contains("[Mediation]paused:true"));
+  EXPECT_TRUE(m_Log.Contains("[Mediation]paused:false"));
 }
 
 }  // namespace

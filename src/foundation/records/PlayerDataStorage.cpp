@@ -41,7 +41,7 @@ void GameEntry::LoadPlayerData() {
 
   Log::Warning("--------------LoadPlayerData Exception--------use default data");
   playerData = Halvora::PlayerData::CreateSample();
-  Services::UsageStatistics::SetUserLevel(1);
+  Services::UsageStatistics::Current().SetUserLevel(1);
 }
 
 void GameEntry::SavePlayerData() {

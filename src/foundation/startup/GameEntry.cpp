@@ -5,6 +5,7 @@
 #include "foundation/startup/ProcedurePlay.h"
 #include "foundation/startup/ProcedurePreload.h"
 #include "platform/engine/assets/Fields.h"
+#include "platform/engine/scene/World.h"
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/core/IdleComponents.h"
 #include "platform/framework/data/DataTableStore.h"
@@ -15,11 +16,15 @@
 #include "platform/framework/resource/ResourceLoader.h"
 #include "platform/framework/resource/SceneLoader.h"
 #include "platform/framework/sound/SoundPlayer.h"
+#include "platform/services/Mediation.h"
 #include "progression/achievements/AchievementComponent.h"
+#include "progression/analytics/AnalysisManager.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
+#include "progression/offers/PurchaserComponent.h"
 #include "progression/rewards/IslandComponent.h"
 #include "progression/rewards/ShopComponent.h"
+#include "progression/video/AdvertisementComponent.h"
 #include "simulation/game/ShopGame.h"
 
 using namespace Framework;
@@ -83,14 +88,11 @@ WebRequestComponent& GameEntry::WebRequest() {
   return FrameworkComponent::Get<WebRequestComponent>();
 }
 
-AchievementComponent& GameEntry::Achievement() {
-  return FrameworkComponent::Get<AchievementComponent>();
-}
-IslandComponent& GameEntry::Island() {
-  return FrameworkComponent::Get<IslandComponent>();
-}
 ShopComponent& GameEntry::Shop() {
   return FrameworkComponent::Get<ShopComponent>();
+}
+AchievementComponent& GameEntry::Achievement() {
+  return FrameworkComponent::Get<AchievementComponent>();
 }
 CardComponent& GameEntry::Card() {
   return FrameworkComponent::Get<CardComponent>();
@@ -98,8 +100,20 @@ CardComponent& GameEntry::Card() {
 MagicStoreKeeperCompoment& GameEntry::MagicStoreKeeper() {
   return FrameworkComponent::Get<MagicStoreKeeperCompoment>();
 }
+AdvertisementComponent& GameEntry::Advertisement() {
+  return FrameworkComponent::Get<AdvertisementComponent>();
+}
+IslandComponent& GameEntry::Island() {
+  return FrameworkComponent::Get<IslandComponent>();
+}
 NotificationComponent& GameEntry::Notification() {
   return FrameworkComponent::Get<NotificationComponent>();
+}
+PurchaserComponent& GameEntry::Purchaser() {
+  return FrameworkComponent::Get<PurchaserComponent>();
+}
+Halvora::AnalysisManager& GameEntry::AnalysisManager() {
+  return FrameworkComponent::Get<Halvora::AnalysisManager>();
 }
 
 void GameEntry::Declare(Engine::Fields& fields) {
@@ -118,9 +132,10 @@ void GameEntry::OnApplicationPause(bool isPause) {
   if (isPause) {
     if (game) game->SaveLeaveTime();
     SavePlayerData();
-  } else if (game) {
+  } else if (game && Engine::World::Current().Time() - Advertisement().lastPlayFinishedTime > 1.0) {
     game->ShowOfflineProfit();
   }
+  Services::Mediation::Current().OnApplicationPause(isPause);
 }
 
 void GameEntry::OnQuit() {

@@ -29,11 +29,14 @@ class WebRequestComponent;
 
 namespace Halvora {
 class AchievementComponent;
+class AdvertisementComponent;
+class AnalysisManager;
 class CardComponent;
 class IslandComponent;
 class MagicStoreKeeperCompoment;
 class NotificationComponent;
 class PlayerData;
+class PurchaserComponent;
 class ShopComponent;
 }  // namespace Halvora
 
@@ -61,12 +64,15 @@ class GameEntry : public Engine::SceneBehaviour {
   static Framework::FormManager& UI();
   static Framework::WebRequestComponent& WebRequest();
 
+  static Halvora::ShopComponent& Shop();
   static Halvora::AchievementComponent& Achievement();
   static Halvora::CardComponent& Card();
-  static Halvora::IslandComponent& Island();
   static Halvora::MagicStoreKeeperCompoment& MagicStoreKeeper();
+  static Halvora::AdvertisementComponent& Advertisement();
+  static Halvora::IslandComponent& Island();
   static Halvora::NotificationComponent& Notification();
-  static Halvora::ShopComponent& Shop();
+  static Halvora::PurchaserComponent& Purchaser();
+  static Halvora::AnalysisManager& AnalysisManager();
 
   /// Null until the tables are loaded; from then on the same record until the entry object is destroyed.
   static inline std::shared_ptr<Halvora::PlayerData> playerData;

@@ -1,7 +1,10 @@
 #include "foundation/startup/HostMessageReceiver.h"
 
+#include "foundation/startup/GameEntry.h"
 #include "platform/engine/host/Log.h"
 #include "platform/engine/scene/World.h"
+#include "progression/analytics/AnalysisManager.h"
+#include "progression/video/AdvertisementComponent.h"
 
 namespace Halvora {
 
@@ -18,10 +21,14 @@ void HostMessageReceiver::ReceiveAppMessage(std::string_view message) {
   const std::string_view command = message.substr(0, colon);
   const std::string_view payload = colon == message.npos ? "" : message.substr(colon + 1);
   if (command == "ad") {
-    onVideoResult.Emit(payload);
+    GameEntry::Advertisement().OnRewardVideoFinished(payload);
   } else if (command == "permission") {
     ReadPhoneStateReady(payload);
   }
+}
+
+void HostMessageReceiver::ReadPhoneStateReady(std::string_view) {
+  GameEntry::AnalysisManager().Init();
 }
 
 }  // namespace Halvora

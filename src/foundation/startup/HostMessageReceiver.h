@@ -7,19 +7,15 @@
 
 namespace Halvora {
 
-/// Sorts the host's messages, "command:payload", for the services that wait for them.
+/// Sorts the host's messages, "command:payload": "ad" hands how a video ended to the rewarded video, and
+/// "permission" starts the statistics.
 class HostMessageReceiver : public Framework::FrameworkComponent {
  public:
   /// Unknown commands are only logged.
   void ReceiveAppMessage(std::string_view message);
-  void ReadPhoneStateReady(std::string_view /*result*/) { onPermission.Emit(); }
+  void ReadPhoneStateReady(std::string_view result);
   /// The game has nothing to ask of its host.
   void CallApp() {}
-
-  /// The payload of "ad": how a video ended.
-  Engine::Signal<std::string_view> onVideoResult;
-  /// "permission": statistics may start.
-  Engine::Signal<> onPermission;
 
  private:
   void OnCreate() override;

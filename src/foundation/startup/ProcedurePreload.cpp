@@ -8,6 +8,7 @@
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/form/FormManager.h"
+#include "progression/achievements/AchievementComponent.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
 #include "progression/rewards/IslandComponent.h"
@@ -99,11 +100,11 @@ bool ProcedurePreload::LoadingFinished() const {
 
 void ProcedurePreload::LoadGameComponents() {
   GameEntry::Island().Load();
+  GameEntry::Achievement().Load();
   GameEntry::Card().Load();
   GameEntry::LoadPlayerData();
-  // The free rewards' timers start from the player's record.
+  // The free-reward timers and the keepers are built from the player's record, so they come after it.
   GameEntry::Shop().Load();
-  // The keepers are built from the player's record, so they come after it.
   GameEntry::MagicStoreKeeper().Load();
 }
 

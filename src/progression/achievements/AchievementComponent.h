@@ -1,31 +1,59 @@
 #pragma once
 
-#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/framework/core/FrameworkComponent.h"
+#include "progression/achievements/Achievement.h"
 
 namespace Halvora::Game {
 class ShopGame;
 struct ShopGameEventArgs;
-enum class ShopGameEventId;
 }  // namespace Halvora::Game
 
 namespace Halvora {
 
-/// The achievements' intake of the island's events. For now it counts them by kind; the stages and their
-/// rewards read these counts.
+class AdvertisementComponent;
+struct RewardVideoCompletedEvent;
+
+/// The player's staged achievements, one for each group of the Achievement table, which count the island's
+/// events and the paid-out videos. It saves them on pause and at quit.
 class AchievementComponent final : public Framework::FrameworkComponent {
  public:
-  /// Null outside the launch scene.
+  /// Null while the launch scene has none.
   static AchievementComponent* Current() { return Find<AchievementComponent>(); }
 
-  /// Receives every island event, after the game's own listeners.
-  void OnEvent(Game::ShopGame& sender, const Game::ShopGameEventArgs& e);
-  /// How many events of that kind have arrived since the start.
-  int EventCount(Game::ShopGameEventId id) const;
+  /// Needs the Achievement table. Stored progress that cannot be used is reported, and counting starts
+  /// afresh.
+  void Load();
+  /// Writes nothing before `Load`, so that a pause during loading keeps the stored progress.
+  void Save();
+
+  /// The island game hands over every event after its own listeners.
+  void OnEvent(Game::ShopGame& sender, const Game::ShopGameEventArgs& args);
+  void OnEvent(const AdvertisementComponent& sender, const RewardVideoCompletedEvent& args);
+  /// Counts one event: first on the achievements of all islands, then on those of the island game's island,
+  /// or else of `recordIsland`. An exception from an achievement ends the delivery.
+  void OnEvent(const void* sender, const CountedEvent& args, int recordIsland = 0);
+
+  /// Those of all islands, then, for an island above 0, that island's. They live until the next `Load`.
+  std::vector<IAchievement*> GetAchievementList(int islandId) const;
+  bool TaskCanComplete(int islandId) const;
 
  private:
-  std::map<Game::ShopGameEventId, int> m_EventCounts;
+  using AchievementList = std::vector<std::unique_ptr<Achievement>>;
+
+  /// The island of the running island game; 0 without one.
+  static int GameIslandId();
+
+  void OnApplicationPause(bool isPause) override;
+  void OnQuit() override { Save(); }
+  const AchievementList* ListOf(int islandId) const;
+
+  /// By island, in the order of their first rows; island 0 holds those of all islands.
+  std::vector<std::pair<int, AchievementList>> m_Achievements;
+  bool m_Loaded = false;
 };
 
 }  // namespace Halvora

@@ -6,30 +6,26 @@
 #include "foundation/records/JsonRecord.h"
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/host/Log.h"
-#include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/data/SettingStore.h"
-#include "platform/framework/text/JsonCodec.h"
 
 namespace Halvora {
+namespace {
 
 using Framework::Json;
 
-namespace {
-
 const std::string SaveKey(Constant::DataSaveKey::IslandData);
+const Money FirstPrice(Constant::GameConfig::card_base_money);
 
-/// The saved form: island ids and their records, entry by entry.
 struct IslandDataCollection {
-  std::map<int, IslandComponent::IslandBaseData> data;
+  std::map<int, Money> data;
 };
 
 void to_json(Json& json, const IslandDataCollection& collection) {
   json = {{"_keys", Json::array()}, {"_values", Json::array()}};
-  for (const auto& [island, record] : collection.data) {
+  for (const auto& [island, price] : collection.data) {
     json["_keys"].push_back(island);
     json["_values"].push_back(
-        {{"moneyBox",
-          {{"currencyType", CurrencyType::Money}, {"value", std::max(record.moneyBox.Value(), 0.0)}}}});
+        {{"moneyBox", {{"currencyType", static_cast<int>(price.Type())}, {"value", price.Value()}}}});
   }
 }
 
@@ -37,47 +33,51 @@ void from_json(const Json& document, IslandDataCollection& collection) {
   const JsonRecord json(document);
   const auto keys = json["_keys"].Elements();
   const auto values = json["_values"].Elements();
-  json.Require(keys.size() == values.size(), "does not have one record for each island");
+  json.Require(keys.size() == values.size(), "does not have one price for each island");
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    const JsonRecord money = values[i]["moneyBox"];
-    money.Require(money["currencyType"].Int() == static_cast<int>(CurrencyType::Money),
-                  "is in the wrong currency");
-    collection.data[keys[i].Int()].moneyBox.SetValue(money["value"].Amount());
+    const JsonRecord price = values[i]["moneyBox"];
+    price.Require(price["currencyType"].Int() == static_cast<int>(CurrencyType::Money), "is not in money");
+    collection.data.insert_or_assign(keys[i].Int(), Money(price["value"].Amount()));
   }
 }
 
 }  // namespace
 
 void IslandComponent::Load() {
+  m_Loaded = true;
+  m_MoneyBox.clear();
   const std::string text = GameEntry::Setting().GetString(SaveKey);
   if (text.empty()) return;
-  Framework::FrameworkLog::Info("[IslandDataCollection]Load:{0}", text);
+  Engine::Log::Info("[IslandDataCollection]Load:{}", text);
   try {
-    islandBaseData = Framework::JsonCodec::ToObject<IslandDataCollection>(text).data;
+    m_MoneyBox = Framework::JsonCodec::ToObject<IslandDataCollection>(text).data;
   } catch (const Framework::JsonError& error) {
-    Framework::FrameworkLog::Error("[IslandDataCollection]the stored prices cannot be used: {0}",
-                                   error.what());
-    islandBaseData.clear();
+    Engine::Log::Error("[IslandDataCollection]the stored box prices cannot be used: {}", error.what());
   }
 }
 
 void IslandComponent::Save() {
-  const std::string text = Framework::JsonCodec::ToJson(IslandDataCollection{islandBaseData});
-  Framework::FrameworkLog::Error("[IslandDataCollection] save state:{0}", text);
+  if (!m_Loaded) return;
+  const std::string text = Framework::JsonCodec::ToJson(IslandDataCollection{m_MoneyBox});
+  Engine::Log::Error("[IslandDataCollection] save state:{}", text);
   if (text.empty()) return;
   GameEntry::Setting().SetString(SaveKey, text);
   GameEntry::Setting().Save();
 }
 
 Money IslandComponent::GetMoneyBoxById(int island) const {
-  const auto found = islandBaseData.find(island);
-  if (found == islandBaseData.end()) return Money(BaseBoxMoney);
-  Framework::FrameworkLog::Error("data.moneyBox:{0}", found->second.moneyBox.ToFormatString());
-  return found->second.moneyBox > BaseBoxMoney ? found->second.moneyBox : Money(BaseBoxMoney);
+  const auto stored = m_MoneyBox.find(island);
+  if (stored == m_MoneyBox.end()) return FirstPrice;
+  Engine::Log::Error("data.moneyBox:{}", stored->second.ToFormatString());
+  return stored->second > FirstPrice ? stored->second : FirstPrice;
 }
 
 void IslandComponent::IncreaseBoxMoney(int island) {
-  islandBaseData[island].moneyBox = GetMoneyBoxById(island) * BoxMoneyFactor;
+  m_MoneyBox.insert_or_assign(island, GetMoneyBoxById(island) * Constant::GameConfig::card_multiple_money);
+}
+
+void IslandComponent::OnApplicationPause(bool isPause) {
+  if (isPause) Save();
 }
 
 }  // namespace Halvora

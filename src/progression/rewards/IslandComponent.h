@@ -7,31 +7,26 @@
 
 namespace Halvora {
 
-/// Keeps each island's money price of a treasure box, which rises fourteenfold with each box bought with
-/// money. The prices are kept under "IslandData" on pause and at quit.
+/// The money price of a treasure box on each island, which grows with every box bought with money. It saves
+/// the prices on pause and at quit.
 class IslandComponent final : public Framework::FrameworkComponent {
  public:
-  static constexpr double BaseBoxMoney = 750'000'000.0;
-  static constexpr double BoxMoneyFactor = 14.0;
-
-  struct IslandBaseData {
-    Money moneyBox;
-  };
-
-  /// A stored text that cannot be read is logged, and every price starts at the floor.
+  /// Stored prices that cannot be used are reported, and every island starts from the first price.
   void Load();
+  /// Writes nothing before `Load`, so that a pause during loading keeps the stored prices.
   void Save();
-  /// The stored price when it lies above the floor, else the floor.
+
+  /// Never below the first price.
   Money GetMoneyBoxById(int island) const;
+  /// After a box bought with money.
   void IncreaseBoxMoney(int island);
 
  private:
-  void OnApplicationPause(bool isPause) override {
-    if (isPause) Save();
-  }
+  void OnApplicationPause(bool isPause) override;
   void OnQuit() override { Save(); }
 
-  std::map<int, IslandBaseData> islandBaseData;
+  std::map<int, Money> m_MoneyBox;
+  bool m_Loaded = false;
 };
 
 }  // namespace Halvora

@@ -1,33 +1,27 @@
 #include "progression/rewards/ShopComponent.h"
 
-#include <fmt/format.h>
-
 #include "foundation/Constants.h"
 #include "foundation/records/PlayerData.h"
 #include "foundation/startup/GameEntry.h"
 #include "foundation/startup/NotificationComponent.h"
 #include "platform/framework/data/SettingStore.h"
+#include "platform/framework/text/Format.h"
 #include "progression/cards/CardComponent.h"
-#include "progression/cards/CardData.h"
 
 namespace Halvora {
+namespace {
 
 using Engine::DateTime;
 using Engine::TimeSpan;
-using namespace Constant::GameConfig;
 
-namespace {
-
-const std::string FreeBoxKey = "FreeBox";
+constexpr auto FreeTreasureBoxInterval = TimeSpan::FromHours(12);
+constexpr auto GiftInterval = TimeSpan::FromHours(24);
+const std::string TreasureBoxKey = "FreeBox";
 
 }  // namespace
 
 std::string ShopComponent::DailyGift::DateKey(DateTime date) {
-  return fmt::format("{}-{}-{}", date.Year(), date.Month(), date.Day());
-}
-
-bool ShopComponent::DailyGift::HasGiftToday() const {
-  return !IsDateGiftReward(DateTime::Now());
+  return Framework::Format("{0}-{1}-{2}", date.Year(), date.Month(), date.Day());
 }
 
 bool ShopComponent::DailyGift::IsDateGiftReward(DateTime date) const {
@@ -40,38 +34,44 @@ void ShopComponent::DailyGift::SetDateRewarded(DateTime date) {
 
 void ShopComponent::Load() {
   const PlayerData& player = *GameEntry::playerData;
-  freeCoin.emplace(FreeCoinInterval, Coin(FreeCoinNum), player.FreeCoinFecthTime);
-  m_FreeTreasureBox.emplace(TimeSpan::FromHours(12), player.FreeTreasureBoxTime);
-  m_NewUserDiscountTimeCounter.emplace(TimeSpan::FromHours(24), player.CreateAt());
-  if (!freeCoin->Reach()) AddNotify();
+  m_FreeCoin.emplace(Constant::GameConfig::FreeCoinInterval, Coin(Constant::GameConfig::FreeCoinNum),
+                     player.FreeCoinFecthTime);
+  m_FreeTreasureBox.emplace(FreeTreasureBoxInterval, player.FreeTreasureBoxTime);
+  m_NewUserDiscountTimeCounter.emplace(GiftInterval, player.CreateAt());
+  if (!m_FreeCoin->Reach()) AddNotify();
 }
 
-Coin ShopComponent::FetchFreeCoin(int) {
-  if (!freeCoin->Reach()) return Coin::Zero;
-  freeCoin->Restart();
-  GameEntry::playerData->FreeCoinFecthTime = freeCoin->LastActionTime();
+const Coin& ShopComponent::FetchFreeCoin(int) {
+  if (!m_FreeCoin || !m_FreeCoin->Reach()) return Coin::Zero;
+  m_FreeCoin->Restart();
+  GameEntry::playerData->FreeCoinFecthTime = m_FreeCoin->LastActionTime();
   AddNotify();
-  return freeCoin->Reward();
+  return m_FreeCoin->Reward();
 }
 
 void ShopComponent::FetchTreasureBox(std::span<const CardData> cards) {
-  if (!m_FreeTreasureBox->Reach()) return;
+  if (!m_FreeTreasureBox || !m_FreeTreasureBox->Reach()) return;
   for (const CardData& card : cards) GameEntry::Card().AddCard(card.CardId(), 1);
   m_FreeTreasureBox->Restart();
   GameEntry::playerData->FreeTreasureBoxTime = m_FreeTreasureBox->LastActionTime();
 }
 
+void ShopComponent::ResetTimeCounter() {
+  if (m_NewUserDiscountTimeCounter) m_NewUserDiscountTimeCounter->Restart();
+}
+
 int ShopComponent::TreasureBoxCount() const {
-  return GameEntry::Setting().GetInt(FreeBoxKey);
+  return GameEntry::Setting().GetInt(TreasureBoxKey);
 }
 
 void ShopComponent::SetTreasureBoxCount(int count) {
-  GameEntry::Setting().SetInt(FreeBoxKey, count);
+  GameEntry::Setting().SetInt(TreasureBoxKey, count);
 }
 
 void ShopComponent::AddNotify() {
-  if (freeCoin->Reach()) return;
-  GameEntry::Notification().AddNotification(DateTime::Now() + freeCoin->NextTime(), "free gold bars");
+  if (!m_FreeCoin || m_FreeCoin->Reach()) return;
+  GameEntry::Notification().AddNotification(DateTime::Now() + m_FreeCoin->LeftTime(),
+                                            "Free gold bars are waiting for you!");
 }
 
 }  // namespace Halvora

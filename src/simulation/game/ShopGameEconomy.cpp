@@ -14,6 +14,7 @@
 #include "platform/framework/entity/EntityManager.h"
 #include "progression/cards/CardAdditionCalculator.h"
 #include "progression/keepers/MagicStoreKeeperDataCollection.h"
+#include "progression/video/AdvertisementComponent.h"
 #include "simulation/game/ShopGame.h"
 #include "simulation/ship/MortgageManager.h"
 #include "simulation/shop/Shop.h"
@@ -97,9 +98,12 @@ void ShopGame::AddPromotionTime() {
 }
 
 void ShopGame::ShowOfflineProfit() {
-  FrameworkLog::Info("GameEntry.Advertisement.Playing:{0}", false);
+  const auto* video = Framework::FrameworkComponent::Find<AdvertisementComponent>();
+  const bool playing = video && video->Playing();
+  FrameworkLog::Info("GameEntry.Advertisement.Playing:{0}", playing);
   // A tutorial step or a video takes the screen: nothing is offered and the absence is not carried over.
   m_UntakenAway = {};
+  if (playing) return;
   IslandData& island = islandData();
   const DateTime now = DateTime::Now();
   const DateTime left = island.leftAt.Ticks() == 0 ? now : island.leftAt;

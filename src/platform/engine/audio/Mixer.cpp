@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 
 namespace Engine {
@@ -14,9 +17,33 @@ constexpr int BufferSamples = 1024;
 constexpr int AllChannels = -1;
 constexpr int Forever = -1;
 
+/// Keeps the terminal quiet while the sound drivers are probed: on a machine without a sound card they write
+/// their own complaints to it, and a game without sound is no fault (the caller logs it).
+class QuietTerminal {
+ public:
+  QuietTerminal() : m_Saved(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere >= 0) {
+      dup2(nowhere, STDERR_FILENO);
+      close(nowhere);
+    }
+  }
+  ~QuietTerminal() {
+    if (m_Saved < 0) return;
+    dup2(m_Saved, STDERR_FILENO);
+    close(m_Saved);
+  }
+  QuietTerminal(const QuietTerminal&) = delete;
+  QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+ private:
+  int m_Saved;
+};
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open(int channelCount) {
+  const QuietTerminal quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -9,6 +9,8 @@ namespace Engine {
 
 void Animator::Declare(Fields& fields) {
   fields.Field("speed", m_Speed);
+  fields.Operation("Raise", this, &Animator::Raise);
+  fields.Operation("Lower", this, &Animator::Lower);
   fields.Each("Clip", [this](Fields& clip) { ReadClip(clip); });
   if (fields.IsReading() && m_Clips.empty()) fields.Fail("an Animator needs a Clip");
 }

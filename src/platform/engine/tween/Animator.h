@@ -14,6 +14,9 @@ class Animator final : public SceneBehaviour {
  public:
   /// Takes effect in the animator's next frame.
   void Set(std::string_view flag, bool value);
+  /// The same, for bindings: "Animator.Raise(walk)".
+  void Raise(const std::string& flag) { Set(flag, true); }
+  void Lower(const std::string& flag) { Set(flag, false); }
   bool IsSet(std::string_view flag) const { return m_Flags.contains(flag); }
   /// 0 freezes it.
   float Speed() const { return m_Speed; }

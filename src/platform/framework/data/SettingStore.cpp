@@ -1,10 +1,22 @@
 #include "platform/framework/data/SettingStore.h"
 
+#include "platform/engine/host/Log.h"
 #include "platform/engine/host/PreferencesStore.h"
 
 namespace Framework {
 
 using Engine::PreferencesStore;
+
+namespace {
+
+/// A stored value of another type reads as the fallback; say so, since the value is lost at the next save.
+template <class Read>
+void ReportWrongType(const std::string& key, const char* wanted, Read read) {
+  if (PreferencesStore::Current().HasKey(key) && read(0) && read(1))
+    Engine::Log::Warning("[SettingStore]'{}' holds no {}, and reads as its default", key, wanted);
+}
+
+}  // namespace
 
 bool SettingStore::HasSetting(const std::string& key) const {
   return PreferencesStore::Current().HasKey(key);
@@ -15,6 +27,8 @@ void SettingStore::RemoveSetting(const std::string& key) {
 }
 
 int SettingStore::GetInt(const std::string& key, int fallback) const {
+  ReportWrongType(key, "number",
+                  [&](int other) { return PreferencesStore::Current().GetInt(key, other) == other; });
   return PreferencesStore::Current().GetInt(key, fallback);
 }
 
@@ -23,6 +37,10 @@ void SettingStore::SetInt(const std::string& key, int value) {
 }
 
 std::string SettingStore::GetString(const std::string& key, const std::string& fallback) const {
+  ReportWrongType(key, "text", [&](int other) {
+    const std::string marker(other + 1, '\x01');
+    return PreferencesStore::Current().GetString(key, marker) == marker;
+  });
   return PreferencesStore::Current().GetString(key, fallback);
 }
 

@@ -121,6 +121,19 @@ TEST_F(AuthoredAnimationTest, FlagsChooseTheClipAndEventsComeOncePerRound) {
   Run(1);
 }
 
+TEST_F(AuthoredAnimationTest, ABindingRaisesAndLowersAFlag) {
+  SceneObject& figure = Make(R"xml(<Object><Animator>
+    <Clip name="idle" loop="true"/><Clip name="walk" when="walk" loop="true"/></Animator>
+    <TweenAnimation property="scale" to="1" duration="0.1" play="Animator.Raise(walk)" complete="Animator.Lower(walk)"/>
+    </Object>)xml");
+  Animator& animator = *figure.Get<Animator>();
+  world.RunFrame(0.05f);
+  EXPECT_TRUE(animator.IsSet("walk"));
+  Run(0.25f);
+  EXPECT_FALSE(animator.IsSet("walk"));
+  EXPECT_EQ(animator.ClipName(), "idle");
+}
+
 TEST_F(AuthoredAnimationTest, FaultsNameTheLineAndTheReason) {
   const std::pair<std::string, std::string> faults[] = {
       {"<TweenAnimation/>", "needs one of"},
