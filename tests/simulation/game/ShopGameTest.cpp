@@ -51,6 +51,18 @@ TEST_F(IslandFixture, VisitorsPayAndTheShipDepositsWhatWasPaid) {
   EXPECT_LT(Game().LoadedEntityCount(), 60);
 }
 
+TEST_F(IslandFixture, VisitorsAreServedAtAllEightShops) {
+  Game().GetMoney().SetValue(1e30);
+  for (int slot = 1; slot < ShopGame::SlotCount; ++slot)
+    ASSERT_TRUE(Game().UnlockShop(slot, CurrencyType::Money));
+  ASSERT_TRUE(RunUntil([&] { return Game().ShopCount() == ShopGame::SlotCount; }, 5));
+  Game().visitorSolicitController().AddSolicitVisitorSpeedUpTime(120);
+  m_World.RunFor(120);
+  for (Shop* shop : Game().ShopList())
+    EXPECT_GT(shop->OrderCompletedCount(), 0) << "slot " << shop->shopIndex();
+  EXPECT_THAT(m_Log.Faults(), ElementsAre());
+}
+
 TEST_F(IslandFixture, ATapOnTheQueueHurriesTheFirstUnpaidVisitor) {
   Shop& shop = *Game().GetShopByIndex(0);
   ASSERT_TRUE(RunUntil([&] { return shop.FirstVisitorNotPayInQueue() != nullptr; }, 30));
