@@ -43,23 +43,19 @@ void UI_Main::OnDestroy() {
 void UI_Main::Bind(Halvora::Game::ShopGame& game) {
   m_Connections.clear();
   m_Game = &game;
-  // The island record is replaced at prestige, so the money is looked up through the game each time.
-  m_Connections.push_back(game.eventListener.Connect([this](Halvora::Game::ShopGame& sender, const auto& e) {
+  m_Connections.push_back(game.eventListener.Connect([this](Halvora::Game::ShopGame&, const auto& e) {
     if (e.EventId() == ShopGameEventId::ProfitSpeedChanged || e.EventId() == ShopGameEventId::ProfitDouble) {
       ShowProfitSpeed();
     }
-    if (e.EventId() == ShopGameEventId::MoneyChanged) m_RollingMoney->ToValue(sender.GetMoney());
   }));
+  // Spending raises no island event, so the counters follow the amounts themselves, which prestige keeps.
+  m_Connections.push_back(game.GetMoney().onValueChanged.Connect(
+      [this](const auto& money, const auto&) { m_RollingMoney->ToValue(Halvora::Money(money.Value())); }));
   m_Connections.push_back(
       game.GetCoin().onValueChanged.Connect([this](const auto&, const auto&) { ShowCoin(); }));
   m_RollingMoney->SetValue(game.GetMoney());
   ShowCoin();
   ShowProfitSpeed();
-  CallEvery(0.25f, 0.25f, [this] {
-    if (m_Game && !m_RollingMoney->IsRolling() && !(m_RollingMoney->Value() == m_Game->GetMoney())) {
-      m_RollingMoney->ToValue(m_Game->GetMoney());
-    }
-  });
 }
 
 void UI_Main::UpdateMoney(const Halvora::Money& money) {
