@@ -12,6 +12,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/entity/EntityManager.h"
+#include "platform/services/UsageStatistics.h"
 #include "progression/cards/CardAdditionCalculator.h"
 #include "progression/keepers/MagicStoreKeeperDataCollection.h"
 #include "progression/video/AdvertisementComponent.h"
@@ -153,7 +154,7 @@ bool ShopGame::UnlockShop(int index, CurrencyType currencyType) {
   EntityExtension::ShowShopBox(GameEntry::Entity(), std::move(box));
   InvokeEvent(UnlockCounterEventArgs(*this, *shopData));
   m_VisitorSolicitController.ResetSolicitVisitorTime();
-  FrameworkLog::Info("[Analysis]user level:{0}", index + 1);
+  Services::UsageStatistics::Current().SetUserLevel(index + 1);
   return true;
 }
 
