@@ -20,6 +20,8 @@
 #include "simulation/camera/TouchCamera.h"
 #include "simulation/entity/CollectMoneyEffect.h"
 #include "simulation/entity/Eff_Guangxiao.h"
+#include "simulation/extras/Customer.h"
+#include "simulation/extras/Map.h"
 #include "simulation/map/IslandMap.h"
 #include "simulation/shop/IslandShopConfigHelper.h"
 #include "ui/core/FlashMaterial.h"
@@ -56,6 +58,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<Game::CollectMoneyEffect>("CollectMoneyEffect");
   registry.Add<Eff_Guangxiao>("Eff_Guangxiao");
   registry.Add<TreasureBoxAnimation>("TreasureBoxAnimation");
+  registry.Add<Customer>("Customer");
+  registry.Add<Map>("Map");
 }
 
 }  // namespace Halvora

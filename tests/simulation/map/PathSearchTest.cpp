@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/scene/World.h"
+#include "simulation/extras/Customer.h"
+#include "simulation/extras/Map.h"
 #include "simulation/map/IslandMap.h"
 #include "simulation/map/PriorityQueue.h"
 
@@ -118,3 +121,30 @@ TEST(PriorityQueue, PopsInOrderAndKeepsIndices) {
 
 }  // namespace
 }  // namespace Halvora::Game
+
+namespace {
+
+TEST(MapCheck, FindsTheWayRoundTheOpenEdge) {
+  Engine::World world;
+  Map& check = world.Root().CreateChild("check").Add<Map>();
+  const std::vector<std::string> cells = check.test();
+  ASSERT_EQ(cells.size(), 19u);
+  EXPECT_EQ(cells.front(), "0,0");
+  EXPECT_EQ(cells[9], "0,9");
+  EXPECT_EQ(cells.back(), "9,9");
+}
+
+TEST(CustomerWalk, FollowsItsPointsAtItsOwnHeight) {
+  Engine::World world;
+  Engine::SceneObject& walker = world.Root().CreateChild("walker");
+  walker.SetPosition({0, 2, 0});
+  Customer& customer = walker.Add<Customer>();
+  customer.SetPath({{3, 0, 0}, {3, 5, 4}});
+  world.RunFor(0.3f);
+  EXPECT_TRUE(customer.Moving());
+  world.RunFor(2);
+  EXPECT_FALSE(customer.Moving());
+  EXPECT_NEAR(glm::distance(walker.Position(), Engine::Vec3(3, 2, 4)), 0, 1e-4);
+}
+
+}  // namespace
