@@ -6,6 +6,7 @@
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
+#include "ui/core/CoreComponents.h"
 #include "ui/main/loading/UI_Loading.h"
 
 namespace Halvora {
@@ -17,6 +18,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<CardComponent>("CardComponent");
   registry.Add<MagicStoreKeeperCompoment>("MagicStoreKeeperCompoment");
   registry.Add<UI_Loading>("UI_Loading");
+  RegisterCoreComponents(registry);
 }
 
 }  // namespace Halvora
