@@ -599,6 +599,38 @@ def language_atlases():
               [(path[len("Localization/"):], border) for path, border in entries])
 
 
+def emoji():
+    """The faces and buttons that rich texts show inline, in their own atlases beside their templates."""
+    folder = os.path.join(ROOT, "..", "UI", "Emoji")
+    face = ('<circle cx="32" cy="34" r="30" fill="#E8A72A"/><circle cx="32" cy="32" r="30" fill="#FFD23E"/>'
+            '<ellipse cx="22" cy="18" rx="9" ry="5" fill="#FFFFFF" fill-opacity="0.4"/>')
+    faces = {
+        "face_1": face + '<circle cx="22" cy="28" r="4" fill="#6B4A2B"/><circle cx="42" cy="28" r="4" fill="#6B4A2B"/>'
+                         '<path d="M20 40 C26 48 38 48 44 40" stroke="#6B4A2B" stroke-width="4" fill="none" '
+                         'stroke-linecap="round"/>',
+        "face_2": face + '<path d="M16 28 L22 24 L28 28 M36 28 L42 24 L48 28" stroke="#6B4A2B" stroke-width="4" '
+                         'fill="none" stroke-linecap="round"/><path d="M18 38 H46 C44 52 20 52 18 38 Z" '
+                         'fill="#9C2A1B"/>',
+        "face_3": face + '<path d="M22 22 C18 16 10 22 22 32 C34 22 26 16 22 22 Z M42 22 C38 16 30 22 42 32 C54 22 '
+                         '46 16 42 22 Z" fill="#F4563F"/><path d="M22 42 C28 48 36 48 42 42" stroke="#6B4A2B" '
+                         'stroke-width="4" fill="none" stroke-linecap="round"/>',
+    }
+    buttons = {
+        "go": raised(96, 52, 22, GREEN, lip=6) + '<path d="M40 14 L58 24 L40 34 Z" fill="#FFFFFF"/>',
+        "help": raised(96, 52, 22, BLUE, lip=6) + '<circle cx="48" cy="24" r="12" fill="none" stroke="#FFFFFF" '
+                'stroke-width="5"/><rect x="45" y="30" width="6" height="8" fill="#4AAEF5"/>',
+    }
+    for atlas_name, drawings, width, height in (("Emoji", faces, 64, 66), ("Button", buttons, 96, 52)):
+        entries = []
+        for name, body in drawings.items():
+            path = os.path.join(folder, "sprites", name + ".svg")
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as file:
+                file.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">{body}</svg>\n')
+            entries.append((f"sprites/{name}.svg", None))
+        atlas(os.path.join(folder, f"{atlas_name}.spriteatlas"), entries)
+
+
 def main():
     random.seed(1)
     kit()
@@ -606,6 +638,7 @@ def main():
     pictures()
     atlas(os.path.join(ROOT, "UISpriteAtlas.spriteatlas"), sprites)
     language_atlases()
+    emoji()
     fixture()
 
 

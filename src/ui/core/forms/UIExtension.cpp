@@ -23,16 +23,9 @@ std::vector<FormBehaviour*>& LoadedForms() {
   return forms;
 }
 
-/// Eases a value from where it stands to `target`, stepping at the end of each frame.
-template <class Get, class Set>
-Engine::Routine Fade(Get get, Set set, float target, float duration) {
-  const float start = get();
-  for (float elapsed = 0; elapsed < duration;) {
-    elapsed += Engine::World::Current().FrameTime();
-    if (!set(glm::mix(start, target, glm::clamp(elapsed / duration, 0.0f, 1.0f)))) co_return;
-    co_await Engine::EndOfFrame();
-  }
-  set(target);
+/// Where a fade that began at `start` stands after `elapsed` of `duration` seconds.
+float FadeStep(float start, float target, float elapsed, float duration) {
+  return glm::mix(start, target, glm::clamp(elapsed / duration, 0.0f, 1.0f));
 }
 
 }  // namespace
@@ -73,15 +66,26 @@ void CloseUIForm(UGuiForm& uiForm) {
 
 Engine::Routine FadeToAlpha(Engine::Handle<Engine::CanvasGroup> canvasGroup, float alpha, float duration) {
   if (!canvasGroup) co_return;
-  co_await Fade([=] { return canvasGroup->Alpha(); },
-                [=](float now) { return canvasGroup && (canvasGroup->SetAlpha(now), true); }, alpha,
-                duration);
+  const float start = canvasGroup->Alpha();
+  for (float elapsed = 0; elapsed < duration;) {
+    elapsed += Engine::World::Current().FrameTime();
+    canvasGroup->SetAlpha(FadeStep(start, alpha, elapsed, duration));
+    co_await Engine::EndOfFrame();
+    if (!canvasGroup) co_return;
+  }
+  canvasGroup->SetAlpha(alpha);
 }
 
 Engine::Routine SmoothValue(Engine::Handle<Engine::Slider> slider, float value, float duration) {
   if (!slider) co_return;
-  co_await Fade([=] { return slider->Value(); },
-                [=](float now) { return slider && (slider->SetValue(now), true); }, value, duration);
+  const float start = slider->Value();
+  for (float elapsed = 0; elapsed < duration;) {
+    elapsed += Engine::World::Current().FrameTime();
+    slider->SetValue(FadeStep(start, value, elapsed, duration));
+    co_await Engine::EndOfFrame();
+    if (!slider) co_return;
+  }
+  slider->SetValue(value);
 }
 
 }  // namespace UIExtension
