@@ -57,6 +57,15 @@ class UiFixture : public testing::Test {
     std::ofstream(path) << text;
   }
 
+  /// A full-screen canvas named "Screen" holding the objects, after one frame.
+  Engine::SceneObject& MakeScreen(std::string_view xml) {
+    Engine::SceneObject& made = Engine::Templates::Current().InstantiateText(
+        "<Object name=\"Screen\" stretch=\"0 0 1 1\"><Canvas/>" + std::string(xml) + "</Object>",
+        m_World.Root());
+    m_World.RunFrame();
+    return made;
+  }
+
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) m_World.RunFrame();
   }

@@ -1,6 +1,7 @@
 #include "ui/core/CoreComponents.h"
 
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "ui/core/UGui.h"
 #include "ui/core/components/HoleMask.h"
 #include "ui/core/components/UIButtonPressTrigger.h"
 #include "ui/core/components/UIButtonTabController.h"
@@ -23,7 +24,8 @@
 void RegisterCoreComponents(Engine::ComponentRegistry& registry) {
   using namespace Orvel::Components;
   using namespace Orvel::Components::UI;
-  // Forms.
+  // Forms. A form whose only logic is its way out can use the bare base.
+  registry.Add<UGui>("UGui");
   registry.Add<CanvasHelper>("CanvasHelper");
   registry.Add<UGuiGroupHelper>("UGuiGroupHelper");
   // Reward icons and pulses.

@@ -1,6 +1,7 @@
 #include "ui/core/UGui.h"
 
 #include "foundation/startup/GameEntry.h"
+#include "platform/engine/assets/Fields.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/widgets/Canvas.h"
@@ -8,6 +9,10 @@
 #include "platform/framework/form/FormManager.h"
 
 using Engine::Canvas;
+
+void UGui::Declare(Engine::Fields& fields) {
+  fields.Operation("CloseUI", this, &UGui::CloseUI);
+}
 
 void UGui::CloseUI() {
   GameEntry::UI().CloseUIForm(*this);

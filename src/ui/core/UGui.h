@@ -20,6 +20,8 @@ class UGui : public Framework::FormBehaviour {
   static constexpr int OrdersPerGroup = 10000;
 
   void CloseUI() override;
+  /// Offers `CloseUI` to the close buttons of templates; a subclass that declares more calls this too.
+  void Declare(Engine::Fields& fields) override;
   /// The sorting order that the template gives the form, read once when it is initialised.
   int OriginalDepth() const { return m_OriginalDepth; }
   /// Where a form that slides in from that side starts, `offset` beyond the screen's edge.

@@ -36,7 +36,10 @@ class IconFlight : public Engine::SceneBehaviour {
   /// The landing; it also runs by itself when phase 2 ends.
   void OnComplete();
 
-  bool Flying() const { return startMove || pausing || CanMove; }
+  enum class Phase { Burst, Pause, Home, Landed };
+  Phase CurrentPhase() const {
+    return startMove ? Phase::Burst : pausing ? Phase::Pause : CanMove ? Phase::Home : Phase::Landed;
+  }
   float Step() const { return offsetT2; }
 
   void Declare(Engine::Fields& fields) override;
