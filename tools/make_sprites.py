@@ -753,6 +753,25 @@ DIALOG_PAGE = """
       </Object>"""
 
 
+PREVIEW_PAGE = """
+      <Object name="Previews" stretch="0 0 1 1" at="1080 0">
+        <TweenAnimation to="0 0" duration="0.35" ease="OutCubic" autoplay="false"/>
+        <Image sprite="panel"/>
+        <Object name="Stage" anchor="0.5 1" pivot="0.5 1" at="0 -30" size="980 900">
+          <Image sprite="panel_well"/>
+          <Object name="Chest" size="540 960" at="0 -40"><RawImage camera="BaoxiangCamera"/></Object>
+        </Object>
+        <Object name="Sky" anchor="0 0" pivot="0 0" at="30 40" size="460 460">
+          <Image sprite="panel_well" color="#3A4A7A"/>
+          <Object name="Fireworks" stretch="0 0 1 1" size="-20 -20"><RawImage camera="LihuaCamera"/></Object>
+        </Object>
+        <Object name="Open" template="Assets/GameMain/UI/Common/Button.prefab" anchor="1 0" pivot="1 0" at="-40 180" size="420 130">
+          <Button click="BaoxiangCamera:UIBaoxiang.SetBaoxiangOpen"/>
+          <Object name="Label"><Text text="Open the chest"/></Object>
+        </Object>
+      </Object>"""
+
+
 def sheet_page(name, entries, cell, columns, x):
     cells = []
     for sprite, (width, height), border in entries:
@@ -789,10 +808,12 @@ def fixture():
                      for n in ("icon_info", "icon_setting", "icon_map", "icon_store", "icon_card", "icon_double",
                                "icon_turbo", "icon_manager", "icon_gift"))
     pages = (KIT_PAGE.replace("{glyphs}", glyphs) + DIALOG_PAGE + sheet_page("Icons", icons_and_kit, 112, 8, 1080)
-             + sheet_page("Pictures", pictures, 116, 8, 1080))
+             + sheet_page("Pictures", pictures, 116, 8, 1080) + PREVIEW_PAGE)
     scene = f"""<!-- The screens' kit and every sprite of the shared atlas, a page to each tab. Written by tools/make_sprites.py. -->
 <Object name="KitSheet">
-  <Object name="Camera"><Camera orthoSize="5" background="#8FD3F2"/></Object>
+  <Object name="Camera"><Camera orthoSize="5" background="#8FD3F2" layers="Default"/></Object>
+  <Object name="BaoxiangCamera" template="Assets/GameMain/UI/Preview/BaoxiangCamera.prefab" at="0 -200 0"/>
+  <Object name="LihuaCamera" template="Assets/GameMain/UI/Preview/LihuaCamera.prefab" at="200 -200 0"/>
   <Object name="Screen" stretch="0 0 1 1">
     <Canvas/>
     <Object name="Page" template="Assets/GameMain/UI/Common/Page.prefab">
@@ -804,11 +825,12 @@ def fixture():
     <Object name="Pages" stretch="0 0 1 1" size="-40 -360" at="0 -160">{pages}
     </Object>
     <Object name="Tabs" template="Assets/GameMain/UI/Common/TabBar.prefab" anchor="0.5 1" at="0 -250" size="1040 110">
-      <UIButtonTabController buttons="Tab1,Tab2,Tab3,Tab4"/>
-      <Object name="Tab1" size="245 110"><Object name="Label"><Text text="Kit"/></Object></Object>
-      <Object name="Tab2" size="245 110"><Button click="Pages/DialogPage:TweenAnimation.Restart"/><Object name="Label"><Text text="Dialog"/></Object></Object>
-      <Object name="Tab3" size="245 110"><Button click="Pages/Icons:TweenAnimation.Restart"/><Object name="Label"><Text text="Icons"/></Object></Object>
-      <Object name="Tab4" template="Assets/GameMain/UI/Common/Tab.prefab" size="245 110"><Button click="Pages/Pictures:TweenAnimation.Restart"/><Object name="Label"><Text text="Pictures"/></Object></Object>
+      <UIButtonTabController buttons="Tab1,Tab2,Tab3,Tab4,Tab5"/>
+      <Object name="Tab1" size="196 110"><Object name="Label"><Text text="Kit"/></Object></Object>
+      <Object name="Tab2" size="196 110"><Button click="Pages/DialogPage:TweenAnimation.Restart"/><Object name="Label"><Text text="Dialog"/></Object></Object>
+      <Object name="Tab3" size="196 110"><Button click="Pages/Icons:TweenAnimation.Restart"/><Object name="Label"><Text text="Icons"/></Object></Object>
+      <Object name="Tab4" template="Assets/GameMain/UI/Common/Tab.prefab" size="196 110"><Button click="Pages/Pictures:TweenAnimation.Restart"/><Object name="Label"><Text text="Pictures"/></Object></Object>
+      <Object name="Tab5" template="Assets/GameMain/UI/Common/Tab.prefab" size="196 110"><Button click="Pages/Previews:TweenAnimation.Restart"/><Object name="Label"><Text text="3D"/></Object></Object>
     </Object>
   </Object>
 </Object>
