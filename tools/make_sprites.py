@@ -434,10 +434,14 @@ def card(inner, rare=0):
             f'<polygon points="{star(60, 140, 9, 4)}" fill="{rim}"/>')
 
 
-def card_back():
-    return ('<rect x="0" y="6" width="120" height="160" rx="16" fill="#2A4F9E"/>'
-            '<rect width="120" height="160" rx="16" fill="#FFFFFF"/><rect x="7" y="7" width="106" height="146" '
-            'rx="11" fill="#4A7AE0"/>' + "".join(
+BACKS = [("#4A7AE0", "#2A4F9E"), ("#3FA8C9", "#1F6E8A"), ("#9A5CE0", "#5A2F9E"), ("#F0A02A", "#B0680A")]
+
+
+def card_back(rare=0):
+    face, rim = BACKS[rare]
+    return (f'<rect x="0" y="6" width="120" height="160" rx="16" fill="{rim}"/>'
+            f'<rect width="120" height="160" rx="16" fill="#FFFFFF"/><rect x="7" y="7" width="106" height="146" '
+            f'rx="11" fill="{face}"/>' + "".join(
                 f'<circle cx="{x}" cy="{y}" r="5" fill="#FFFFFF" fill-opacity="0.18"/>'
                 for x in range(20, 110, 20) for y in range(20, 150, 20)) +
             f'<polygon points="{star(60, 80, 30, 13)}" fill="#FFD23E"/>'
@@ -450,11 +454,13 @@ def shop(name, style):
               "juice": "#FF9E2C", "burger": "#E0452F", "pizza": "#3FA82E", "sushi": "#2E4B3A"}[name]
     body = '<ellipse cx="80" cy="150" rx="70" ry="8" fill="#000000" fill-opacity="0.15"/>'
     if style == 1:
-        body += ('<rect x="30" y="92" width="100" height="56" rx="8" fill="#F7E2B8"/>'
-                 '<rect x="36" y="60" width="6" height="40" fill="#C9A36A"/><rect x="118" y="60" width="6" '
-                 'height="40" fill="#C9A36A"/>' +
-                 "".join(f'<path d="M{24 + i * 28} 60 h28 v18 a14 14 0 0 1 -28 0 Z" fill="{awning if i % 2 == 0 else "#FFFFFF"}"/>'
-                         for i in range(4)) + dish(name, 52, 4, 0.56))
+        body += ('<rect x="36" y="26" width="6" height="74" fill="#C9A36A"/><rect x="118" y="26" width="6" '
+                 'height="74" fill="#C9A36A"/>' +
+                 "".join(f'<path d="M{24 + i * 28} 14 h28 v18 a14 14 0 0 1 -28 0 Z" fill="{awning if i % 2 == 0 else "#FFFFFF"}"/>'
+                         for i in range(4)) + dish(name, 50, 36, 0.6) +
+                 '<rect x="26" y="92" width="108" height="56" rx="8" fill="#F7E2B8"/>'
+                 f'<rect x="26" y="92" width="108" height="12" rx="6" fill="{awning}"/>'
+                 '<circle cx="46" cy="150" r="9" fill="#6B4A2B"/><circle cx="114" cy="150" r="9" fill="#6B4A2B"/>')
     elif style == 2:
         body += ('<rect x="20" y="64" width="120" height="84" rx="10" fill="#FFF1D6"/>'
                  '<rect x="34" y="100" width="40" height="48" rx="4" fill="#7FC8F0"/><rect x="88" y="100" '
@@ -514,6 +520,8 @@ def icons():
     write("icons", "icon_coin", big, big + 8, coin())
     write("icons", "icon_video", big, big, video())
     write("icons", "icon_card_beimian", 120, 166, card_back())
+    for rare in range(4):
+        write("icons", f"icon_card_beimian{rare}", 120, 166, card_back(rare))
     full, empty = stars()
     for name, body in (("img_shengji_star", empty), ("img_shengji_star2", full), ("img_renwu_star", empty),
                        ("img_renwu_star2", full), ("icon_star", full)):
@@ -528,12 +536,54 @@ def icons():
               '<ellipse cx="44" cy="30" rx="16" ry="7" fill="#FFFFFF" fill-opacity="0.8"/>')
     write("icons", "img_tianchuang_qian", 120, 120, bubble + f'<g transform="translate(14 14)">{money_note()}</g>')
     write("icons", "img_tianchuang_jin", 120, 120, bubble + f'<g transform="translate(14 16)">{gold_bars()}</g>')
-    write("icons", "img_tianchuang_jinli", 120, 120, bubble + f'<g transform="translate(12 18)">'
-          f'{money_note(-4, 6, -12)}{money_note(6, -8, 8)}</g>')
+    write("icons", "img_tianchuang_jinli", 120, 120, bubble + '<g transform="translate(12 12)">'
+          + glyphs()["icon_manager"] + '</g>')
     write("icons", "img_tianchuang_xiangzi", 120, 120, bubble + f'<g transform="translate(10 8)">{chest()}</g>')
 
 
+def gift(face, ribbon, emblem):
+    """A wrapped present with its ribbon and, on its lid, the emblem of its offer."""
+    return ('<ellipse cx="60" cy="112" rx="46" ry="7" fill="#000000" fill-opacity="0.14"/>'
+            f'<rect x="16" y="50" width="88" height="60" rx="8" fill="{face}"/>'
+            f'<rect x="16" y="86" width="88" height="24" rx="8" fill="#000000" fill-opacity="0.12"/>'
+            f'<rect x="10" y="36" width="100" height="22" rx="7" fill="{face}"/>'
+            '<rect x="10" y="36" width="100" height="8" rx="4" fill="#FFFFFF" fill-opacity="0.3"/>'
+            f'<rect x="52" y="36" width="16" height="74" fill="{ribbon}"/>'
+            f'<path d="M60 36 C44 10 24 22 40 36 Z M60 36 C76 10 96 22 80 36 Z" fill="{ribbon}"/>'
+            f'<g transform="translate(70 62) scale(0.34)">{emblem}</g>')
+
+
+def offers():
+    sun = f'<circle cx="48" cy="48" r="30" fill="#FFC533"/>' + "".join(
+        f'<rect x="44" y="0" width="8" height="14" rx="4" fill="#FFC533" transform="rotate({a} 48 48)"/>'
+        for a in range(0, 360, 45))
+    star_emblem = f'<polygon points="{star(48, 48, 44, 19)}" fill="#FFF3B8"/>'
+    wave = '<path d="M4 56 C20 36 34 76 50 56 C66 36 80 76 96 56 V90 H4 Z" fill="#7FC8F0"/>'
+    heart = '<path d="M48 84 C10 58 10 20 34 20 C42 20 48 28 48 32 C48 28 54 20 62 20 C86 20 86 58 48 84 Z" ' \
+            'fill="#F4563F"/>'
+    write("offers", "gift_sunrise", 120, 120, gift("#FF9E4C", "#FFFFFF", sun))
+    write("offers", "gift_starlight", 120, 120, gift("#5A6FD8", "#FFD23E", star_emblem))
+    write("offers", "gift_seaside", 120, 120, gift("#3FB7C9", "#FFFFFF", wave))
+    write("offers", "gift_welcome", 120, 120, gift("#F06C9B", "#FFE58A", heart))
+    write("offers", "offer_crate", 120, 120, f'<g transform="translate(10 10)">{chest()}</g>')
+    write("offers", "offer_treasure", 120, 120, f'<g transform="translate(10 12)">{chest(True)}</g>'
+          + gold_bar(34, 30, 0.62) + f'<polygon points="{star(96, 26, 10, 4)}" fill="#FFFFFF"/>')
+    write("offers", "offer_gold_small", 120, 120, f'<g transform="translate(12 20)">{gold_bars()}</g>')
+    write("offers", "offer_gold_large", 120, 120, gold_bar(34, 4, 0.66) + gold_bar(12, 30, 0.66) + gold_bar(58, 30, 0.66)
+          + gold_bar(0, 60, 0.66) + gold_bar(40, 60, 0.66) + gold_bar(80, 60, 0.5)
+          + f'<polygon points="{star(100, 20, 11, 4.5)}" fill="#FFFFFF"/>')
+    write("offers", "offer_picnic", 120, 120,
+          '<ellipse cx="60" cy="110" rx="48" ry="7" fill="#000000" fill-opacity="0.14"/>'
+          '<path d="M30 50 C30 14 90 14 90 50" stroke="#9A6238" stroke-width="8" fill="none"/>'
+          + dish("sushi", 26, 14, 0.42) + dish("juice", 58, 2, 0.42) +
+          '<path d="M12 48 H108 L98 106 H22 Z" fill="#D9963E"/>'
+          '<path d="M16 62 H104 M20 78 H100 M24 94 H96" stroke="#B87524" stroke-width="4"/>'
+          '<path d="M12 48 H108 L104 60 H16 Z" fill="#F4563F"/><path d="M36 48 v12 M60 48 v12 M84 48 v12" '
+          'stroke="#FFFFFF" stroke-width="8"/>')
+
+
 def pictures():
+    offers()
     for name in DISHES:
         write("dishes", f"dish_{name}", 160, 160, dish(name, 0, 0, 1.6))
         write("dishes", f"icon_{name}", 72, 72, dish(name, 0, 0, 0.72))
@@ -803,7 +853,7 @@ def fixture():
     named = [(path.split("/")[-1][:-4], sprite_size(path), border) for path, border in sprites]
     icons_and_kit = [e for e, (path, _) in zip(named, sprites) if path.startswith(("icons/", "kit/"))]
     pictures = [e for e, (path, _) in zip(named, sprites)
-                if path.startswith(("dishes/dish_", "shops/", "cards/", "avatars/", "tasks/"))]
+                if path.startswith(("dishes/dish_", "shops/", "cards/", "avatars/", "tasks/", "offers/"))]
     glyphs = "".join(f'\n          <Object name="{n}" size="96 102"><Image sprite="{n}"/></Object>'
                      for n in ("icon_info", "icon_setting", "icon_map", "icon_store", "icon_card", "icon_double",
                                "icon_turbo", "icon_manager", "icon_gift"))
