@@ -4,6 +4,7 @@
 #include "ui/core/components/HoleMask.h"
 #include "ui/core/components/UIButtonPressTrigger.h"
 #include "ui/core/previews/Previews.h"
+#include "ui/core/widgets/UIButtonCurrencyEnoughState.h"
 
 namespace {
 
@@ -95,6 +96,23 @@ TEST_F(WidgetsTest, AChestPutToRestStaysHiddenEvenIfOpenedAgainMeanwhile) {
   EXPECT_TRUE(chest.Object().Active());
   m_World.RunFor(0.4f);
   EXPECT_FALSE(chest.Object().Active());
+}
+
+TEST_F(WidgetsTest, AnUpgradeButtonIsPressableWhileTheMoneySufficesFromTheNextFrame) {
+  Halvora::Money money(100);
+  UIButtonCurrencyEnoughState::IslandMoney = [&] { return &money; };
+  SceneObject& screen =
+      Make(R"(<Object name="Buy" size="100 100"><Image/><Button/><UIButtonCurrencyEnoughState/></Object>)");
+  auto& state = *screen.Find("Buy")->Get<UIButtonCurrencyEnoughState>();
+  const Engine::Button& button = *screen.Find("Buy")->Get<Engine::Button>();
+  state.SetMoney(Halvora::Money(100));
+  m_World.RunFrame();
+  EXPECT_TRUE(button.Interactable()) << "exactly enough";
+  money.SetValue(99);
+  EXPECT_TRUE(button.Interactable()) << "not within the change";
+  m_World.RunFrame();
+  EXPECT_FALSE(button.Interactable());
+  UIButtonCurrencyEnoughState::IslandMoney = {};
 }
 
 }  // namespace

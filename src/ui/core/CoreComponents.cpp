@@ -18,6 +18,7 @@
 #include "ui/core/richtext/EmojiText.h"
 #include "ui/core/widgets/DummyImage.h"
 #include "ui/core/widgets/UIButton.h"
+#include "ui/core/widgets/UIButtonCurrencyEnoughState.h"
 #include "ui/core/widgets/UISound.h"
 #include "ui/core/widgets/UITimeCountDown.h"
 
@@ -50,6 +51,7 @@ void RegisterCoreComponents(Engine::ComponentRegistry& registry) {
   // Widgets.
   registry.Add<UIButton>("UIButton");
   registry.Add<UISound>("UISound");
+  registry.Add<UIButtonCurrencyEnoughState>("UIButtonCurrencyEnoughState");
   registry.Add<UITimeCountDown>("UITimeCountDown");
   registry.Add<UIElement>("UIElement");
   registry.Add<DummyImage>("DummyImage");
