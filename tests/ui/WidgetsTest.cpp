@@ -1,10 +1,12 @@
 #include "ui/core/components/UIButtonTabController.h"
 
+#include "platform/engine/widgets/Text.h"
 #include "ui/UiFixture.h"
 #include "ui/core/components/HoleMask.h"
 #include "ui/core/components/UIButtonPressTrigger.h"
 #include "ui/core/previews/Previews.h"
 #include "ui/core/widgets/UIButtonCurrencyEnoughState.h"
+#include "ui/core/widgets/UITimeCountDown.h"
 
 namespace {
 
@@ -113,6 +115,28 @@ TEST_F(WidgetsTest, AnUpgradeButtonIsPressableWhileTheMoneySufficesFromTheNextFr
   m_World.RunFrame();
   EXPECT_FALSE(button.Interactable());
   UIButtonCurrencyEnoughState::IslandMoney = {};
+}
+
+TEST_F(WidgetsTest, ACountdownThatIsDueCallsBackAtOnceAndAtEveryLaterTick) {
+  const Halvora::IntervalCounter due(Engine::TimeSpan::FromHours(1), Engine::DateTime{});
+  SceneObject& screen = Make(R"(
+    <Object name="Due" size="300 60"><Text text="-"/><UITimeCountDown text="."/></Object>
+    <Object name="Unset" size="300 60"><Text text="-"/><UITimeCountDown text="."/></Object>)");
+  auto& countdown = *screen.Find("Due")->Get<UITimeCountDown>();
+  int calls = 0;
+  countdown.timeCounterGetter = [&] { return &due; };
+  countdown.countDownCallBack = [&] { ++calls; };
+  countdown.UpdateIntervalCounter();
+  countdown.UpdateTimeDisplay();
+  EXPECT_EQ(calls, 1);
+  m_World.RunFor(0.05f);
+  const int ticked = calls;
+  m_World.RunFor(1);
+  EXPECT_EQ(calls, ticked + 1);
+  m_World.RunFor(1);
+  EXPECT_EQ(calls, ticked + 2);
+  EXPECT_NE(screen.Find("Due")->Get<Engine::Text>()->Content(), "-");
+  EXPECT_EQ(screen.Find("Unset")->Get<Engine::Text>()->Content(), "-") << "no getter, no change";
 }
 
 }  // namespace
