@@ -190,8 +190,13 @@ def chest(open_lid=False):
            '<path d="M20 26 C34 20 50 19 66 21" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="5" '
            'fill="none" stroke-linecap="round"/>')
     if open_lid:
-        lid = ('<path d="M14 30 L30 4 H86 L86 14 L30 40 Z" fill="#A33F27"/>'
-               '<ellipse cx="50" cy="44" rx="38" ry="8" fill="#FFE58A"/>')
+        lid = ('<path d="M24 40 L16 6 C34 0 70 0 84 6 L76 40 Z" fill="#FFF3B8" fill-opacity="0.55"/>'
+               '<path d="M12 22 C12 6 88 6 88 22 L90 30 H10 Z" fill="#A33F27"/>'
+               '<path d="M12 20 C12 4 88 4 88 20 L88 24 H12 Z" fill="#D9573A"/>'
+               '<rect x="44" y="6" width="12" height="22" fill="#FFC533"/>'
+               '<ellipse cx="50" cy="45" rx="38" ry="8" fill="#FFE58A"/>'
+               f'<polygon points="{star(36, 36, 7, 3)}" fill="#FFFFFF"/><polygon points="{star(66, 32, 5, 2)}" '
+               'fill="#FFFFFF"/>')
     return ('<ellipse cx="50" cy="90" rx="40" ry="6" fill="#000000" fill-opacity="0.14"/>'
             '<rect x="10" y="44" width="80" height="44" rx="8" fill="#8A3220"/>'
             '<rect x="10" y="44" width="80" height="38" rx="8" fill="#C24A30"/>'
