@@ -22,12 +22,12 @@ class FlightsTest : public UiFixture {
         <Object name="Money"><UIPools/>
           <Object name="InUse" stretch="0 0 1 1"/>
           <Object name="Parked" stretch="0 0 1 1" active="false"/>
-          <Object name="Icon" size="60 60" active="false"><Image sprite="icon_qian"/><Animation_money moveCurve="OutQuad"/></Object>
+          <Object name="Icon" template="Assets/GameMain/UI/Common/FlyingMoney.prefab"/>
         </Object>
         <Object name="Boxes"><UIPools/>
           <Object name="InUse" stretch="0 0 1 1"/>
           <Object name="Parked" stretch="0 0 1 1" active="false"/>
-          <Object name="Icon" size="60 60" active="false"><Image sprite="icon_box"/><Animation_box/></Object>
+          <Object name="Icon" template="Assets/GameMain/UI/Common/FlyingBox.prefab"/>
         </Object>
         <Object name="Confetti"><Eff_caidai/>
           <Object name="InUse" stretch="0 0 1 1"/>

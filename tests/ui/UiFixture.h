@@ -19,7 +19,8 @@
 #include "ui/core/CoreComponents.h"
 
 /// A world with the framework and the interface's components over an asset folder of its own, which sees the
-/// game's sprites and rich-text templates. Forms open into "UIGroup" (depth 0) and "GuideGroup" (depth 1).
+/// game's sprites, kit and rich-text templates. Forms open into "UIGroup" (depth 0) and "GuideGroup" (depth
+/// 1).
 class UiFixture : public testing::Test {
  protected:
   UiFixture() {
@@ -27,8 +28,10 @@ class UiFixture : public testing::Test {
     fs::create_directories(m_Folder / "GameMain/UI");
     fs::create_directory_symlink(fs::path(HALVORA_SOURCE_DIR) / "Assets/GameMain/UITextures",
                                  m_Folder / "GameMain/UITextures");
-    fs::create_directory_symlink(fs::path(HALVORA_SOURCE_DIR) / "Assets/GameMain/UI/Emoji",
-                                 m_Folder / "GameMain/UI/Emoji");
+    for (const char* folder : {"Emoji", "Common"}) {
+      fs::create_directory_symlink(fs::path(HALVORA_SOURCE_DIR) / "Assets/GameMain/UI" / folder,
+                                   m_Folder / "GameMain/UI" / folder);
+    }
     Engine::Assets::Current().SetFolder(m_Folder);
     auto& registry = Engine::ComponentRegistry::Current();
     Engine::RegisterEngineComponents(registry);

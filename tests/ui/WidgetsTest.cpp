@@ -139,4 +139,22 @@ TEST_F(WidgetsTest, ACountdownThatIsDueCallsBackAtOnceAndAtEveryLaterTick) {
   EXPECT_EQ(screen.Find("Unset")->Get<Engine::Text>()->Content(), "-") << "no getter, no change";
 }
 
+TEST_F(WidgetsTest, AKeeperModelIsMadeOnceAndAMissingOneLeavesThePreviewEmpty) {
+  WriteAsset(UIDianzhang::ModelAsset(7), R"(<Object><Model><Sphere/></Model></Object>)");
+  SceneObject& screen = Make(R"(<Object name="Turntable"><UIDianzhang/></Object>)");
+  auto& turntable = *screen.Find("Turntable")->Get<UIDianzhang>();
+  turntable.OnPlay(7);
+  SceneObject* model = turntable.nowTs;
+  ASSERT_NE(model, nullptr);
+  m_World.RunFor(1);
+  EXPECT_NEAR(turntable.z, 50, 1) << "it turns at 50 degrees a second";
+  turntable.OnPlay(8);
+  EXPECT_EQ(turntable.nowTs.Get(), nullptr);
+  EXPECT_FALSE(model->Active());
+  turntable.OnPlay(7);
+  EXPECT_EQ(turntable.nowTs.Get(), model);
+  EXPECT_TRUE(model->Active());
+  EXPECT_EQ(turntable.Object().ChildCount(), 1);
+}
+
 }  // namespace
