@@ -14,6 +14,7 @@
 #include "progression/rewards/IslandComponent.h"
 #include "progression/rewards/ShopComponent.h"
 #include "progression/video/AdvertisementComponent.h"
+#include "ui/core/CoreComponents.h"
 #include "ui/main/loading/UI_Loading.h"
 
 namespace Halvora {
@@ -34,6 +35,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<ButtonAdvertisementLoader>("ButtonAdvertisementLoader");
   Services::RegisterServiceComponents(registry);
   registry.Add<UI_Loading>("UI_Loading");
+  RegisterCoreComponents(registry);
 }
 
 }  // namespace Halvora
