@@ -341,7 +341,8 @@ def money(at):
     ]
     pieces = [use(f"shop/parts/{kind}", f"{kind}{i + 1}", at=(x, y, z), rotate=(0, turn, 0))
               for i, (x, y, z, turn, kind) in enumerate(places)]
-    return Obj("money", *pieces, at=at, scale=1.3)
+    # Full until a shop sets the share of its till, as it does at once in the game.
+    return Obj("money", Node("CollectMoneyEffect", progress=1), *pieces, at=at, scale=1.3)
 
 
 def common(p, counter_y, counter_z, top, keeper_y, keeper_z, heap_at, centre_z):
@@ -519,6 +520,10 @@ def windows(p, width, height, y, half_x, back, back_x, side_z, flowers=False):
         Group(pane, at=(-half_x - 0.02, y, side_z), rotate=(0, -90, 0))]
 
 
+# The box round each style's building, for picking.
+COLLIDERS = {1: (5.6, 4.6, 5.2), 2: (7.4, 6.4, 7.4), 3: (8.4, 8.4, 8.4)}
+
+
 def shop(kind, p):
     front = storefront(p, 7.0, 3.4, 0.2, back=-3.1, split=0.5, front=2.3, right_pier=0.6)
     building = Model(
@@ -632,7 +637,11 @@ def main():
     for kind, p in SHOPS.items():
         parts(kind, p)
         for style, build in enumerate((stall, shop, landmark), start=1):
-            write(f"shop/{kind}_{style}.prefab", build(kind, p),
+            model = build(kind, p)
+            # The game's part: whether the keeper paces, and the box that a tap on the shop meets.
+            model.children[:0] = [Node("IslandShopConfigHelper", cookingAnimation=True),
+                                  Node("BoxCollider", center=(0, COLLIDERS[style][1] / 2, 0), size=COLLIDERS[style])]
+            write(f"shop/{kind}_{style}.prefab", model,
                   f"{kind} shop, style {style}: ground centre at the origin, counter towards +z.")
 
 

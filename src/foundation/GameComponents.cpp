@@ -14,7 +14,17 @@
 #include "progression/rewards/IslandComponent.h"
 #include "progression/rewards/ShopComponent.h"
 #include "progression/video/AdvertisementComponent.h"
+#include "simulation/buttons/SceneButtonEntrance.h"
+#include "simulation/buttons/SceneButtonQueue.h"
+#include "simulation/buttons/SceneButtonUnlock.h"
+#include "simulation/camera/TouchCamera.h"
+#include "simulation/entity/CollectMoneyEffect.h"
+#include "simulation/entity/Eff_Guangxiao.h"
+#include "simulation/map/IslandMap.h"
+#include "simulation/shop/IslandShopConfigHelper.h"
 #include "ui/core/CoreComponents.h"
+#include "ui/core/FlashMaterial.h"
+#include "ui/main/UI_Main.h"
 #include "ui/main/loading/UI_Loading.h"
 
 namespace Halvora {
@@ -36,6 +46,18 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   Services::RegisterServiceComponents(registry);
   registry.Add<UI_Loading>("UI_Loading");
   RegisterCoreComponents(registry);
+  registry.Add<UI_Main>("UI_Main");
+  registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");
+  registry.Add<Game::IslandMap>("IslandMap");
+  registry.Add<TouchCamera>("TouchCamera");
+  registry.Add<SceneButtonEntrance>("SceneButtonEntrance");
+  registry.Add<SceneButtonQueue>("SceneButtonQueue");
+  registry.Add<SceneButtonUnlockMoney>("SceneButtonUnlockMoney");
+  registry.Add<SceneButtonUnlockCoin>("SceneButtonUnlockCoin");
+  registry.Add<IslandShopConfigHelper>("IslandShopConfigHelper");
+  registry.Add<Game::CollectMoneyEffect>("CollectMoneyEffect");
+  registry.Add<Eff_Guangxiao>("Eff_Guangxiao");
+  registry.Add<TreasureBoxAnimation>("TreasureBoxAnimation");
 }
 
 }  // namespace Halvora

@@ -5,6 +5,7 @@
 #include "foundation/startup/ProcedurePlay.h"
 #include "foundation/startup/ProcedurePreload.h"
 #include "platform/engine/assets/Fields.h"
+#include "platform/engine/scene/World.h"
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/core/IdleComponents.h"
 #include "platform/framework/data/DataTableStore.h"
@@ -24,6 +25,7 @@
 #include "progression/rewards/IslandComponent.h"
 #include "progression/rewards/ShopComponent.h"
 #include "progression/video/AdvertisementComponent.h"
+#include "simulation/game/ShopGame.h"
 
 using namespace Framework;
 using namespace Halvora;
@@ -126,11 +128,18 @@ void GameEntry::OnStart() {
 }
 
 void GameEntry::OnApplicationPause(bool isPause) {
-  if (isPause) SavePlayerData();
+  Game::ShopGame* game = Game::ShopGame::CurrentGame;
+  if (isPause) {
+    if (game) game->SaveLeaveTime();
+    SavePlayerData();
+  } else if (game && Engine::World::Current().Time() - Advertisement().lastPlayFinishedTime > 1.0) {
+    game->ShowOfflineProfit();
+  }
   Services::Mediation::Current().OnApplicationPause(isPause);
 }
 
 void GameEntry::OnQuit() {
+  if (Game::ShopGame* game = Game::ShopGame::CurrentGame) game->ShutDown();
   SavePlayerData();
   Setting().Save();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,5 +36,36 @@ constexpr std::string_view GetShopAssetPath(ShopType type) {
   }
 }
 
+}  // namespace EntityExtension
+}  // namespace Halvora
+
+namespace Halvora {
+class ShopData;
+class ShopFieldData;
+class StoreKeeperData;
+namespace Game {
+class MortgageManagerData;
+struct BillMoneyTextData;
+struct BuildingModelData;
+struct EmotionData;
+struct FoodData;
+struct ShopBoxData;
+struct ShopUpgradeFlagData;
+struct VisitorData;
+}  // namespace Game
+
+// One show for each kind of the island's entities, with its template and group. Each returns the new id.
+namespace EntityExtension {
+int ShowEmotion(Framework::EntityManager& entities, Game::EmotionData data);
+int ShowUpgradeFlag(Framework::EntityManager& entities, Game::ShopUpgradeFlagData data);
+int ShowShopBox(Framework::EntityManager& entities, Game::ShopBoxData data);
+int ShowVisitor(Framework::EntityManager& entities, Game::VisitorData data);
+int ShowShopField(Framework::EntityManager& entities, std::shared_ptr<ShopFieldData> data);
+int ShowShop(Framework::EntityManager& entities, std::shared_ptr<ShopData> data);
+int ShowShopModel(Framework::EntityManager& entities, Game::BuildingModelData data);
+int ShowFood(Framework::EntityManager& entities, std::shared_ptr<Game::FoodData> data);
+int ShowBillMoneyText(Framework::EntityManager& entities, Game::BillMoneyTextData data);
+int ShowStoreKeeper(Framework::EntityManager& entities, std::shared_ptr<StoreKeeperData> data);
+int ShowMortgageManager(Framework::EntityManager& entities, std::shared_ptr<Game::MortgageManagerData> data);
 }  // namespace EntityExtension
 }  // namespace Halvora

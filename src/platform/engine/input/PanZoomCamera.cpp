@@ -19,6 +19,7 @@ constexpr float RestSpeed = 0.2f;
 void PanZoomCamera::Declare(Fields& fields) {
   fields.Field("boundsMin", m_Bounds.min);
   fields.Field("boundsMax", m_Bounds.max);
+  if (float degrees = 0; fields.Field("boundsAngle", degrees)) m_BoundsTurn = glm::radians(degrees);
   fields.Field("minSize", m_MinOrthoSize);
   fields.Field("maxSize", m_MaxOrthoSize);
   if (m_MinOrthoSize <= 0 || m_MinOrthoSize > m_MaxOrthoSize)
@@ -94,8 +95,13 @@ Vec2 PanZoomCamera::Carry(Vec2 from, Vec2 to, float magnification) {
 Vec2 PanZoomCamera::Slide(Vec2 distance) {
   // The game may have put the rig outside the bounds; from there it comes back without a jump.
   const Vec2 seen = GroundAt(World::Current().ScreenSize() / 2.0f);
-  const Vec2 allowed =
-      glm::clamp(seen + distance, glm::min(m_Bounds.min, seen), glm::max(m_Bounds.max, seen)) - seen;
+  const float c = std::cos(m_BoundsTurn), s = std::sin(m_BoundsTurn);
+  const auto toBounds = [c, s](Vec2 p) { return Vec2(c * p.x + s * p.y, c * p.y - s * p.x); };
+  const auto fromBounds = [c, s](Vec2 q) { return Vec2(c * q.x - s * q.y, s * q.x + c * q.y); };
+  const Vec2 from = toBounds(seen);
+  const Vec2 allowed = fromBounds(glm::clamp(toBounds(seen + distance), glm::min(m_Bounds.min, from),
+                                             glm::max(m_Bounds.max, from))) -
+                       seen;
   Object().SetPosition(Object().Position() + Vec3(allowed.x, 0, allowed.y));
   return allowed;
 }

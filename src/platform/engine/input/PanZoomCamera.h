@@ -50,6 +50,8 @@ class PanZoomCamera : public SceneBehaviour {
 
   Handle<Camera> m_Camera;
   Rect m_Bounds{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+  /// The bounds hold in the ground's axes turned by this angle about y, in radians.
+  float m_BoundsTurn = 0;
   float m_MinOrthoSize = 10;
   float m_MaxOrthoSize = 50;
 

@@ -102,6 +102,23 @@ TEST_F(PanZoomCameraTest, ARigOutsideItsBoundsComesBackWithoutAJump) {
   EXPECT_NEAR(Named("Rig").Position().x, 59, 1e-3);
 }
 
+// Turned bounds keep a camera that looks along a diagonal on a strip that runs up the screen.
+TEST_F(PanZoomCameraTest, TurnedBoundsHoldAlongTheirOwnAxes) {
+  Templates::Current().InstantiateText(R"xml(
+      <Object name="Turned" at="0 50 -50">
+        <PanZoomCamera boundsAngle="45" boundsMin="-10 -40" boundsMax="10 40"/>
+        <Object name="TurnedEye" rotate="45 0 0"><Camera orthoSize="30"/></Object>
+      </Object>)xml",
+                                       world.Root());
+  world.RunFrame();
+  for (int i = 0; i < 6; ++i) Drag({900, 960}, {100, 960});
+  // The ground in the middle of the view slides along the strip's edge into its corner (10, -40).
+  const Vec3 seen = Named("Turned").Position() + Vec3(0, -50, 50);
+  const float across = (seen.x + seen.z) / std::sqrt(2.0f), along = (seen.z - seen.x) / std::sqrt(2.0f);
+  EXPECT_NEAR(across, 10, 1e-3);
+  EXPECT_NEAR(along, -40, 1e-3);
+}
+
 TEST_F(PanZoomCameraTest, PinchAndWheelZoomRoundThePointerWithinTheLimits) {
   Pinch(200, 400);
   EXPECT_FLOAT_EQ(Eye().OrthoSize(), 15);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/scene/SceneBehaviour.h"
+
+namespace Halvora::Game {
+class ShopGame;
+}
+
+/// A tappable object of the island. Taps reach it only through the island game, which checks whether the
+/// tutorial lets it answer; a button never looks at touches itself.
+class SceneButton : public Engine::SceneBehaviour {
+ public:
+  enum class GameObjectType { NONE = 0, QUEUE = 1, ENTER = 2, SHOP = 3, FIELD = 4, MANAGER = 5 };
+
+  virtual void OnClick(Halvora::Game::ShopGame& /*game*/) {}
+  void Declare(Engine::Fields& fields) override;
+
+  int shopIndex = -1;
+  GameObjectType objectType = GameObjectType::NONE;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/engine/input/BoxCollider.h"
+#include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/SceneBehaviour.h"
+#include "platform/engine/tween/Tween.h"
+
+namespace Engine {
+class Camera;
+class PanZoomCamera;
+}  // namespace Engine
+
+namespace Halvora::Game {
+class Shop;
+}
+
+/// The island camera rig: it switches the player's panning and zooming off and on, glides to a ground
+/// point and tells its control state. Switched off, it still reports taps.
+class TouchCamera final : public Engine::SceneBehaviour {
+ public:
+  enum class State { Manual = 0, FocusShop = 1 };
+
+  bool Moveable() const;
+  void SetMoveable(bool moveable);
+  State ControlState() const { return state; }
+  /// Glides the rig to (x, its height, z) in 0.2 s.
+  Engine::Tween PanTo(float x, float z);
+  /// The detail screen opens without a camera move.
+  void FocusShop(Halvora::Game::Shop&) {}
+  void Restore() {}
+  /// What a tap at that screen point would pick.
+  std::optional<Engine::RayHit> CheckRayHitObject(Engine::Vec2 screenPoint) const;
+  Engine::PanZoomCamera* PanZoom() const { return m_PanZoomCamera.Get(); }
+  Engine::Camera* BindedCamera() const { return camera_binded.Get(); }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Engine::Handle<Engine::Camera> camera_binded;
+  Engine::Handle<Engine::PanZoomCamera> m_PanZoomCamera;
+  State state = State::Manual;
+};

@@ -1,0 +1,20 @@
+#include "simulation/entity/Arrow3D.h"
+
+namespace Halvora::Game {
+
+Arrow3D& Arrow3D::Hide() {
+  Object().SetActive(false);
+  return *this;
+}
+
+Arrow3D& Arrow3D::Show() {
+  if (!Object().Active()) Object().SetActive(true);
+  return *this;
+}
+
+Arrow3D& Arrow3D::PointTo(const Engine::SceneObject& target, Engine::Vec3 offset) {
+  Object().SetPosition(target.Position() + offset);
+  return Show();
+}
+
+}  // namespace Halvora::Game

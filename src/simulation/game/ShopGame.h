@@ -1,0 +1,215 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/amounts/Currency.h"
+#include "foundation/amounts/Money.h"
+#include "foundation/time/LogicTimeDownCounter.h"
+#include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/Signal.h"
+#include "platform/framework/entity/EntityBehaviour.h"
+#include "platform/framework/state/StateMachine.h"
+#include "simulation/game/IGameMainUI.h"
+#include "simulation/game/ShopGameEvents.h"
+#include "simulation/game/VisitorSolicitController.h"
+#include "simulation/map/IslandMap.h"
+#include "simulation/schedule/ScheduleManager.h"
+
+class DRCharactor;
+class TouchCamera;
+class SceneButton;
+
+namespace Engine {
+class FormBehaviour;
+struct RayHit;
+class SceneObject;
+}  // namespace Engine
+
+namespace Halvora {
+class CardAdditionCalculator;
+class Coin;
+class IslandData;
+class MagicStoreKeeperDataCollection;
+class PlayerData;
+class ShopFieldData;
+}  // namespace Halvora
+
+namespace Halvora::Game {
+
+class Building;
+class MortgageManager;
+class Shop;
+class ShopField;
+class Visitor;
+
+/// The island game: one per entry into play, reached as `ShopGame::CurrentGame`. It builds the island's
+/// entities from the player record, runs play, keeps the books and hands taps to scene buttons. It survives
+/// prestige, which rebuilds the island in place.
+class ShopGame {
+ public:
+  enum class GameState { Init = 0, Play = 1, Pause = 2, Reload = 3, ShutDown = 4 };
+  enum FsmEventId { SolicitVisitorEvent = 0 };
+  struct GameFunctionSwitch {
+    /// While false no shop shows its upgrade arrow.
+    bool ShopUpgradeFlag = true;
+  };
+  static constexpr int SlotCount = 8;
+
+  /// Null outside play.
+  static inline ShopGame* CurrentGame = nullptr;
+
+  /// The game scene must be loaded: the Init state looks for its map at once.
+  explicit ShopGame(std::shared_ptr<PlayerData> playerData);
+  ~ShopGame();
+  ShopGame(const ShopGame&) = delete;
+  ShopGame& operator=(const ShopGame&) = delete;
+
+  void Start();
+  /// At quit: stops the machine and stores the leave time.
+  void ShutDown();
+  void OnStart();
+  void OnReload();
+  void Update(float elapseSeconds);
+
+  // What the island holds.
+  IslandData& islandData() const;
+  PlayerData& Player() const { return *playerData; }
+  Money& GetMoney() const;
+  Coin& GetCoin() const;
+  IslandMap* Map() const { return map.Get(); }
+  MortgageManager* Manager() const;
+  TouchCamera* touchCamera() const;
+  GameState State() const { return m_State; }
+  void SetState(GameState state) { m_State = state; }
+  int IslandId() const { return m_IslandId; }
+  VisitorSolicitController& visitorSolicitController() { return m_VisitorSolicitController; }
+  ScheduleManager& scheduleManager() { return m_ScheduleManager; }
+  MagicStoreKeeperDataCollection* magicStoreKeeperDataCollection() const { return m_Keepers; }
+  const CardAdditionCalculator* CardAddition() const;
+  GameFunctionSwitch funcSwitch;
+  IGameMainUI* uiMain() const;
+  void SetMainUI(IGameMainUI* ui);
+
+  Shop* GetShopByIndex(int index) const;
+  /// The open shops in slot order.
+  std::vector<Shop*> ShopList() const;
+  /// The locked plot in the lowest slot.
+  ShopField* GetShopField() const;
+  Shop* GetRandomShop() const;
+  Building* BuildingAt(int index) const;
+  int ShopCount() const;
+  int VisitorCount() const;
+  /// Everything shown since the last reset, in show order.
+  int LoadedEntityCount() const { return static_cast<int>(m_LoadedEntities.size()); }
+  bool Inited() const { return initState == 2; }
+  Engine::SceneObject* Entrance() const;
+
+  std::optional<IslandMap::Path> FindPath(IslandMap::Point from, IslandMap::Point to, Entity* entity,
+                                          std::vector<IslandMap::MapNodeType> mapNodeTypes);
+  /// Logs a warning and answers nothing when the exit cannot be reached.
+  std::optional<IslandMap::Path> FindLeavePath(Visitor& visitor);
+  void FocusShop(Shop* shop);
+
+  // Events.
+  Engine::Signal<ShopGame&, const ShopGameEventArgs&> eventListener;
+  /// Delivers to the listeners, then to the achievements.
+  void InvokeEvent(const ShopGameEventArgs& e);
+
+  // The books.
+  /// The island's one way to spend money.
+  bool UseMoney(const Money& m);
+  void AddMoney(const Money& money);
+  bool UseCoin(int coinCnt);
+  const Money& ProfitSpeed() const { return profitSpeed; }
+  const Money& ProductSpeed() const { return m_ProductSpeed; }
+  const Money& MortgageCollectSpeed() const { return m_CollectSpeed; }
+  void UpdateShopProductSpeed();
+  void UpdateCollectSpeed();
+  Money GetShopSumPrice() const;
+  bool ProfitDouble() const { return m_ProfitDouble; }
+  const Orvel::Time::LogicTimeDownCounter& ProfitDoubleTimeCounter() const {
+    return m_ProfitDoubleTimeCounter;
+  }
+  void AddProfitDoubleTime(float duration);
+  Engine::TimeSpan PromotionLeftTime() const;
+  void AddPromotionTime();
+  /// Offers the earnings of the time away; the absence stays untaken until `OfflineProfitTaken`.
+  void ShowOfflineProfit();
+  /// The HUD granted the offer it was shown.
+  void OfflineProfitTaken() { m_UntakenAway = {}; }
+  /// Stores now, less an absence whose earnings are still untaken, so that the next offer holds it.
+  void SaveLeaveTime();
+  bool CanShopUnlock(int shopIndex) const;
+  bool UnlockShop(int index, CurrencyType currencyType);
+  void ConfirmCoinUnlockShop(ShopFieldData& data);
+  /// Prestige: returns the beans banked; the island is rebuilt on the next frames.
+  int Upgrade();
+  bool UnlockMagicStoreKeeper(int storeKeeperId);
+  bool UpgradeMagicStoreKeeper(int storeKeeperId);
+  int Reputation() const;
+  bool UseReputation(int val);
+
+  // Visitors and taps.
+  void CreateVisitor();
+  /// The entrance tap: a visitor in play, and the SolicitVisitor event always.
+  void SolicitVisitor();
+  /// The queue tap: hurries the first unpaid visitor of that slot's queue.
+  bool UrgentShopOrder(int shopIndex);
+  /// When false, only `AvailableButtons` answer taps.
+  bool IgnoreAvailableButtonCheck = true;
+  std::vector<SceneButton*> AvailableButtons;
+  void OnPicked(const Engine::RayHit& hit);
+
+  // Used by the states.
+  void Init();
+  void Reset();
+  void SetupMap(IslandMap& islandMap);
+  void SetTouchCamera(TouchCamera& camera);
+  void FireFsmEvent(int eventId);
+
+ private:
+  friend class ShopGameStateInit;
+  friend class ShopGameStatePlay;
+
+  void OnShowEntitySuccess(int id, Framework::EntityBehaviour* logic);
+  void OnHideEntityComplete(int id, const std::string& group);
+  void OnShopInit(Shop& shop);
+  void OnMapEvent(const IslandMap::MapEventArgs& args);
+  void UpdateProfitSpeed();
+  void AwaitEntity(int id) { loadEntities[id] = false; }
+
+  Framework::StateMachine<ShopGame> fsm;
+  Engine::Handle<IslandMap> map;
+  int initState = 0;
+  std::shared_ptr<PlayerData> playerData;
+  int m_IslandId = 1;
+  Money profitSpeed;
+  bool m_ProfitDouble = false;
+  Money m_ProductSpeed;
+  Money m_CollectSpeed;
+  Orvel::Time::LogicTimeDownCounter m_ProfitDoubleTimeCounter{0};
+  std::map<int, bool> loadEntities;
+  std::vector<Engine::Handle<Framework::EntityBehaviour>> m_LoadedEntities;
+  std::map<int, Engine::Handle<Visitor>> visitors;
+  Engine::Handle<TouchCamera> m_TouchCamera;
+  std::map<int, Engine::Handle<Shop>> shops;
+  std::array<Engine::Handle<Building>, SlotCount> IndexBuildings;
+  Engine::Handle<MortgageManager> m_Manager;
+  GameState m_State = GameState::Init;
+  ScheduleManager m_ScheduleManager;
+  MagicStoreKeeperDataCollection* m_Keepers = nullptr;
+  std::vector<const DRCharactor*> DRCharactors;
+  VisitorSolicitController m_VisitorSolicitController;
+  IGameMainUI* m_UiMain = nullptr;
+  Engine::Handle<Engine::SceneBehaviour> m_UiMainForm;
+  /// The absence whose earnings have not been granted yet.
+  Engine::TimeSpan m_UntakenAway;
+  std::vector<Engine::Connection> m_Connections;
+  Engine::Connection m_MapConnection, m_PickConnection;
+};
+
+}  // namespace Halvora::Game

@@ -1,0 +1,197 @@
+// The island's books: spending, rates, boosts, offline earnings, plots, prestige and keepers.
+#include <algorithm>
+
+#include "foundation/Constants.h"
+#include "foundation/amounts/Coin.h"
+#include "foundation/records/IslandData.h"
+#include "foundation/records/PlayerData.h"
+#include "foundation/records/ShopFieldData.h"
+#include "foundation/startup/GameEntry.h"
+#include "foundation/util/EntityExtension.h"
+#include "platform/engine/host/DateTime.h"
+#include "platform/engine/scene/World.h"
+#include "platform/framework/core/FrameworkLog.h"
+#include "platform/framework/entity/EntityManager.h"
+#include "progression/cards/CardAdditionCalculator.h"
+#include "progression/keepers/MagicStoreKeeperDataCollection.h"
+#include "progression/video/AdvertisementComponent.h"
+#include "simulation/game/ShopGame.h"
+#include "simulation/ship/MortgageManager.h"
+#include "simulation/shop/Shop.h"
+#include "simulation/shop/ShopBox.h"
+#include "simulation/shop/ShopField.h"
+
+namespace Halvora::Game {
+
+using Engine::DateTime;
+using Engine::TimeSpan;
+using Framework::FrameworkLog;
+using namespace Constant::GameConfig;
+
+bool ShopGame::UseMoney(const Money& m) {
+  Money& money = GetMoney();
+  if (money < m) return false;
+  money.Minus(m);
+  islandData().MoneySpent.Add(m);
+  return true;
+}
+
+void ShopGame::AddMoney(const Money& money) {
+  GetMoney().Add(money);
+  InvokeEvent(MoneyChangedEventArgs(*this, money));
+}
+
+bool ShopGame::UseCoin(int coinCnt) {
+  Coin& coin = GetCoin();
+  if (coin.Value() < coinCnt) return false;
+  coin.Minus(coinCnt);
+  return true;
+}
+
+void ShopGame::UpdateShopProductSpeed() {
+  Money sum;
+  for (const auto& [id, shop] : shops) {
+    if (shop && shop->IsShown()) sum.Add(shop->ProductSpeed());
+  }
+  m_ProductSpeed.SetValue(sum.Value());
+  UpdateProfitSpeed();
+}
+
+void ShopGame::UpdateCollectSpeed() {
+  const int n = std::max<int>(1, static_cast<int>(islandData().shops.size()));
+  const MortgageManagerData& ship = *islandData().manager;
+  const double rate =
+      ship.Capacity().Value() / (ship.MoveTime() * n * 2.0 + static_cast<double>(ship.CollectTime()) * n);
+  m_CollectSpeed.SetValue(rate);
+  UpdateProfitSpeed();
+}
+
+void ShopGame::UpdateProfitSpeed() {
+  const Money income = Money::Min(m_ProductSpeed, m_CollectSpeed);
+  if (income == profitSpeed) return;
+  profitSpeed.SetValue(income.Value());
+  InvokeEvent(ShopGameEventProfitSpeedChanged(*this, profitSpeed));
+}
+
+Money ShopGame::GetShopSumPrice() const {
+  Money sum;
+  for (Shop* shop : ShopList()) sum.Add(shop->CommodityPrice());
+  return sum;
+}
+
+void ShopGame::AddProfitDoubleTime(float duration) {
+  m_ProfitDoubleTimeCounter.AddInterval(duration);
+  m_ProfitDouble = true;
+  InvokeEvent(DoubleProfitEventArgs(true, *this));
+}
+
+TimeSpan ShopGame::PromotionLeftTime() const {
+  const TimeSpan left = islandData().PromotionEndTime - DateTime::Now();
+  return left > TimeSpan{} ? left : TimeSpan{};
+}
+
+void ShopGame::AddPromotionTime() {
+  const DateTime now = DateTime::Now();
+  DateTime& end = islandData().PromotionEndTime;
+  const DateTime start = std::max(now, end);
+  end = std::min(start + PromotionTimeAddStep, now + PromotionTimeMax);
+}
+
+void ShopGame::ShowOfflineProfit() {
+  const auto* video = Framework::FrameworkComponent::Find<AdvertisementComponent>();
+  const bool playing = video && video->Playing();
+  FrameworkLog::Info("GameEntry.Advertisement.Playing:{0}", playing);
+  // A tutorial step or a video takes the screen: nothing is offered and the absence is not carried over.
+  m_UntakenAway = {};
+  if (playing) return;
+  IslandData& island = islandData();
+  const DateTime now = DateTime::Now();
+  const DateTime left = island.leftAt.Ticks() == 0 ? now : island.leftAt;
+  const TimeSpan away = now - left;
+  if (away.TotalSeconds() < MinOfflineProfitSeconds) return;
+  const float bonus = CardAddition() ? CardAddition()->GetProfitAddition(m_IslandId) : 0;
+  const Money rate = profitSpeed * (1 + bonus);
+  Money profit = rate * away.TotalSeconds();
+  const TimeSpan promoted = std::min(now, island.PromotionEndTime) - left;
+  if (promoted > TimeSpan{}) profit.Add(rate * promoted.TotalSeconds());
+  if (IGameMainUI* ui = uiMain()) {
+    m_UntakenAway = away;
+    ui->ShowOfflineProfit(away, profit);
+  }
+}
+
+void ShopGame::SaveLeaveTime() {
+  islandData().leftAt = DateTime::Now() - m_UntakenAway;
+  FrameworkLog::Error("[ShopGame]SaveLeaveTime");
+}
+
+bool ShopGame::CanShopUnlock(int shopIndex) const {
+  return shopIndex == islandData().MaxUnlockShopIndex() + 1;
+}
+
+bool ShopGame::UnlockShop(int index, CurrencyType currencyType) {
+  auto* field = dynamic_cast<ShopField*>(BuildingAt(index));
+  if (!field || !field->IsShown()) return false;
+  const Money cost = field->Data().UnlockCost();
+  if (currencyType == CurrencyType::Money && !UseMoney(cost)) {
+    FrameworkLog::Warning("[ShopGame]UnlockShop failed. index:{0} cost:{1} Currency:{2} current value:{3}",
+                          index, cost.ToFormatString(), "Money", GetMoney().ToFormatString());
+    return false;
+  }
+  const ShopConfig* config = map->GetShopConfigByIndex(index);
+  auto shopData = std::make_shared<ShopData>(*config);
+  GameEntry::Entity().HideEntity(*field);
+  shopData->game = this;
+  islandData().AddShopData(index, shopData);
+  shopData->IsNew = true;
+  ShopBoxData box;
+  box.game = this;
+  box.Data = shopData;
+  box.Complete = [this, shopData] {
+    if (CurrentGame == this) EntityExtension::ShowShop(GameEntry::Entity(), shopData);
+  };
+  EntityExtension::ShowShopBox(GameEntry::Entity(), std::move(box));
+  InvokeEvent(UnlockCounterEventArgs(*this, *shopData));
+  m_VisitorSolicitController.ResetSolicitVisitorTime();
+  FrameworkLog::Info("[Analysis]user level:{0}", index + 1);
+  return true;
+}
+
+void ShopGame::ConfirmCoinUnlockShop(ShopFieldData& data) {
+  IGameMainUI* ui = uiMain();
+  if (!ui) return;
+  const int slot = data.PositionIndex();
+  ui->ConfirmUnlockShop(*this, data, [this, slot](bool result) {
+    if (result) UnlockShop(slot, CurrencyType::Coin);
+  });
+}
+
+int ShopGame::Upgrade() {
+  IslandData& island = islandData();
+  const int beans = island.CurrentMagicBean();
+  island.Upgrade(beans);
+  if (MortgageManager* ship = Manager()) ship->Reset();
+  m_State = GameState::Reload;
+  return beans;
+}
+
+bool ShopGame::UnlockMagicStoreKeeper(int storeKeeperId) {
+  if (!m_Keepers) return false;
+  const auto keeper = m_Keepers->GetById(storeKeeperId);
+  if (!keeper || keeper->Level() > 0 || GetCoin().Value() < keeper->UpgradeCost()) return false;
+  if (!UseCoin(keeper->UpgradeCost())) return false;
+  keeper->Unlock();
+  islandData().AddMagicStoreKeeper(keeper);
+  InvokeEvent(UnlockDirectorEventArgs(*this, 1));
+  return true;
+}
+
+bool ShopGame::UpgradeMagicStoreKeeper(int storeKeeperId) {
+  if (!m_Keepers) return false;
+  const auto keeper = m_Keepers->GetById(storeKeeperId);
+  if (!keeper || keeper->Level() <= 0 || !UseCoin(keeper->UpgradeCost())) return false;
+  keeper->Upgrade();
+  return true;
+}
+
+}  // namespace Halvora::Game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "foundation/amounts/Money.h"
+#include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/Signal.h"
+#include "simulation/game/IGameMainUI.h"
+#include "ui/core/UGui.h"
+
+namespace Engine {
+class Text;
+}
+namespace Orvel::Components {
+class RollingMoney;
+}
+namespace Halvora {
+class IslandData;
+}
+
+/// The HUD over the island: the island's money (rolling), the gold bars and the income rate (doubled while
+/// double profit runs). It answers the island game's calls.
+class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
+ public:
+  static constexpr auto AssetPath = "Assets/GameMain/UI/UI_Main/prefab/UI_Main.prefab";
+
+  struct UIMainDto {
+    Halvora::Game::ShopGame* game = nullptr;
+    Halvora::IslandData* islandData = nullptr;
+  };
+
+  static inline UI_Main* inst = nullptr;
+
+  void UpdateMoney(const Halvora::Money& money) override;
+  void ShowShopDetail(Halvora::Game::Shop& shop, const std::vector<Halvora::Game::Shop*>& shops) override;
+  void ShowOfflineProfit(Engine::TimeSpan time, const Halvora::Money& profit) override;
+  void ConfirmUnlockShop(Halvora::Game::ShopGame& game, Halvora::ShopFieldData& data,
+                         std::function<void(bool)> result) override;
+
+  void Declare(Engine::Fields& fields) override;
+
+ private:
+  void OnInit(const Framework::UserData& userData) override;
+  void OnOpen(const Framework::UserData& userData) override;
+  void OnClose(const Framework::UserData& userData) override;
+  void OnDestroy() override;
+  void Bind(Halvora::Game::ShopGame& game);
+  void ShowCoin();
+  void ShowProfitSpeed();
+
+  Engine::Handle<Engine::Text> m_MoneyText, m_CoinText, m_ProfitText;
+  Engine::Handle<Orvel::Components::RollingMoney> m_RollingMoney;
+  Halvora::Game::ShopGame* m_Game = nullptr;
+  std::vector<Engine::Connection> m_Connections;
+};
