@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "Allocations.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/tween/Tweens.h"
 
@@ -11,6 +12,10 @@ namespace {
 std::atomic<long> allocations = 0;
 
 }  // namespace
+
+long Benchmarks::Allocations() {
+  return allocations;
+}
 
 // Replaces the program's allocator with one that counts.
 [[gnu::noinline]] void* operator new(std::size_t size) {

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # replay.sh PROGRAM SCRIPT: plays a script on an empty save folder, and fails if anything reaches the terminal.
-# A script in a folder of tests/replays/ plays the fixture of that name in place of the game.
+# A script in a folder of tests/replays/ plays the fixture of that name in place of the game. It runs inside the
+# save folder, so that its shots go away with it.
 set -euo pipefail
 
-fixture=$(dirname "$0")/fixtures/$(basename "$(dirname "$2")")
+program=$(realpath "$1")
+script=$(realpath "$2")
+fixture=$(realpath -m "$(dirname "$0")/fixtures/$(basename "$(dirname "$2")")")
 options=(--clock 2027-01-04T09:00:00)
 [[ ! -d $fixture ]] || options+=(--assets "$fixture")
 save=$(mktemp -d)
 trap 'cat "$save/terminal" >&2; rm -rf "$save"' EXIT
 
-"$1" --save-dir "$save" "${options[@]}" "$2" 2>"$save/terminal"
+cd "$save"
+"$program" --save-dir "$save" "${options[@]}" "$script" 2>"$save/terminal"
 [[ ! -s $save/terminal ]]

@@ -24,6 +24,7 @@
 #include "simulation/extras/Map.h"
 #include "simulation/map/IslandMap.h"
 #include "simulation/shop/IslandShopConfigHelper.h"
+#include "ui/core/CoreComponents.h"
 #include "ui/core/FlashMaterial.h"
 #include "ui/main/UI_Main.h"
 #include "ui/main/loading/UI_Loading.h"
@@ -46,6 +47,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<ButtonAdvertisementLoader>("ButtonAdvertisementLoader");
   Services::RegisterServiceComponents(registry);
   registry.Add<UI_Loading>("UI_Loading");
+  RegisterCoreComponents(registry);
   registry.Add<UI_Main>("UI_Main");
   registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");
   registry.Add<Game::IslandMap>("IslandMap");

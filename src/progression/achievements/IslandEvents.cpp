@@ -1,8 +1,5 @@
-// What the achievements count of the island game's events. The island game brings the records; a build
-// without it counts only videos.
+// What the achievements count of the island game's events.
 #include "progression/achievements/AchievementComponent.h"
-
-#if __has_include("simulation/game/ShopGameEvents.h")
 
 #include <optional>
 
@@ -44,15 +41,3 @@ void AchievementComponent::OnEvent(ShopGame& sender, const ShopGameEventArgs& ar
 }
 
 }  // namespace Halvora
-
-#else
-
-namespace Halvora {
-
-int AchievementComponent::GameIslandId() {
-  return 0;
-}
-
-}  // namespace Halvora
-
-#endif
