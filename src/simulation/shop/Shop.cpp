@@ -13,7 +13,6 @@
 #include "platform/framework/data/DataTableStore.h"
 #include "platform/framework/data/LocalizationStore.h"
 #include "platform/framework/entity/EntityManager.h"
-#include "platform/framework/form/FormManager.h"
 #include "progression/cards/CardAdditionCalculator.h"
 #include "progression/keepers/MagicStoreKeeperDataCollection.h"
 #include "progression/keepers/StoreKeeperData.h"
@@ -26,23 +25,12 @@
 #include "simulation/shop/ShopUpgradeFlag.h"
 #include "simulation/visitor/Visitor.h"
 #include "ui/core/RollingMoney.h"
+#include "ui/core/forms/UIManager.h"
 
 namespace Halvora::Game {
 
 using Framework::FrameworkLog;
 
-namespace {
-
-/// The HUD is on top while no screen of the "UIGroup" is shown.
-bool MainIsOnTop() {
-  std::vector<Framework::FormBehaviour*> forms;
-  GameEntry::UI().GetAllLoadedUIForms(forms);
-  return std::ranges::none_of(forms, [](const Framework::FormBehaviour* form) {
-    return form->IsOpen() && form->Visible() && form->GroupName() == "UIGroup";
-  });
-}
-
-}  // namespace
 
 Shop::Shop() = default;
 Shop::~Shop() = default;
@@ -124,7 +112,7 @@ bool Shop::CookingAnimationEnable() const {
 }
 
 void Shop::OnUpdate(float elapseSeconds, float) {
-  if (m_ModelChanged && MainIsOnTop()) {
+  if (m_ModelChanged && UIManager::MainTop()) {
     m_ModelChanged = false;
     UpdateModel(Style(), true);
   }
