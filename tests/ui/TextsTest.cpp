@@ -1,10 +1,12 @@
 #include "ui/core/richtext/EmojiText.h"
 
+#include "platform/engine/assets/SpriteAtlas.h"
 #include "platform/engine/widgets/Image.h"
 #include "platform/framework/data/LocalizationStore.h"
 #include "platform/framework/text/Format.h"
 #include "ui/UiFixture.h"
 #include "ui/core/localization/UILoadSprite.h"
+#include "ui/core/localization/UILocalizationSprite.h"
 #include "ui/core/localization/UITextSpacing.h"
 
 namespace {
@@ -87,6 +89,28 @@ TEST_F(TextsTest, MissingSpritesAndKeysAreLoggedAndChangeNothingElse) {
   m_World.RunFrame();
   EXPECT_TRUE(m_Log.Contains("no_such_icon"));
   EXPECT_TRUE(m_Log.Faults().empty());
+}
+
+TEST_F(TextsTest, APictureWithWordsComesFromTheAtlasOfTheLanguageOrStaysHidden) {
+  auto& dictionary = Framework::FrameworkComponent::Get<Framework::LocalizationStore>();
+  for (const auto language : {Framework::Language::English, Framework::Language::ChineseSimplified}) {
+    dictionary.SetLanguage(language);
+    SceneObject& screen = *Make(R"(
+      <Object name="New" size="240 72"><Image/><UILocalizationSprite imageName="img_new"/></Object>
+      <Object name="Missing" size="240 72"><Image/><UILocalizationSprite imageName="img_none"/></Object>)")
+                               .Parent();
+    const Engine::Image& shown = *screen.Find("New")->Get<Engine::Image>();
+    EXPECT_FALSE(shown.Enabled()) << "hidden until its atlas has loaded";
+    RunFrames(2);
+    const std::string atlas = language == Framework::Language::English ? "en" : "cn";
+    EXPECT_EQ(shown.GetSprite(),
+              Engine::SpriteAtlas::Load("Assets/GameMain/UITextures/Localization/LocalizationSpriteAtlas_" +
+                                        atlas + ".spriteatlas")
+                  .Find("img_new"));
+    EXPECT_TRUE(shown.Enabled());
+    EXPECT_FALSE(screen.Find("Missing")->Get<Engine::Image>()->Enabled());
+    screen.Destroy();
+  }
 }
 
 TEST_F(TextsTest, LetterSpacingKeepsEachLineWhereItsAlignmentHoldsIt) {
