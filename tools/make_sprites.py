@@ -775,10 +775,19 @@ KIT_PAGE = """
           <RowLayout spacing="18"/>
           {glyphs}
         </Object>
-        <Object name="Toast" anchor="0.5 0" at="0 -300" size="640 120">
-          <Image sprite="header"/>
-          <TweenAnimation to="0 300" duration="0.3" ease="OutBack" autoplay="false"/>
-          <Object name="Label" stretch="0 0 1 1" at="0 8"><Text text="Bought!" size="50" outline="5" outlineColor="#B8661E"/></Object>
+        <Object name="Switches" anchor="0.5 1" at="0 -1140" size="600 90">
+          <RowLayout spacing="60"/>
+          <Object name="Music" template="Assets/GameMain/UI/Common/Switch.prefab"/>
+          <Object name="Sound" template="Assets/GameMain/UI/Common/Switch.prefab">
+            <Image sprite="img_shezhi_di2"/>
+            <Object name="Label" at="23.5 2"><Text text="OFF" outlineColor="#6E675D"/></Object>
+            <Object name="OnOff" at="-50 2"/>
+          </Object>
+        </Object>
+        <Object name="Toast" template="Assets/GameMain/UI/Common/Toast.prefab">
+          <Image takesPointer="true"/>
+          <TweenAnimation to="0 250"/>
+          <Object name="Label"><Text text="Bought!"/></Object>
         </Object>
       </Object>"""
 
