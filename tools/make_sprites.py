@@ -638,13 +638,31 @@ def language_atlases():
                                  f'46 M88 36 H100 M116 18 V46 H130 M142 18 H158 M142 32 H156 M142 46 H158 M142 18 V46" '
                                  f'{stroke}/>'),
     }
-    cn = {  # 新, 免费, 特惠 as simple stroke figures
-        "img_new": banner(RED, f'<path d="M92 16 V48 M80 26 H104 M82 38 H102 M128 16 V48 M116 22 H140 M116 34 H140" '
-                               f'{stroke}/>'),
-        "img_free": banner(GREEN, f'<path d="M76 18 H100 L92 30 M80 30 H102 V46 M90 30 V48 L78 48 M128 16 V48 '
-                                  f'M116 24 H142 M118 36 H140 M112 48 H146" {stroke}/>'),
-        "img_sale": banner(GOLD, f'<path d="M80 16 V48 M70 28 H92 M104 20 H132 M118 14 V48 M104 36 H132 M104 48 '
-                                 f'H132" {stroke}/>'),
+    # 新, 免费 and 特惠, each character drawn with strokes in a 48 × 48 box.
+    hanzi = {
+        "xin": "M12 1 V6 M4 8 H20 M8 11 L9 16 M16 11 L15 16 M2 18 H22 M3 26 H21 M12 20 V46 M12 28 L3 40 "
+               "M12 28 L21 38 M44 3 L31 9 M31 9 V26 L27 45 M31 24 H47 M40 24 V46",
+        "mian": "M18 2 L12 10 M16 6 H30 L26 12 M8 14 H40 V26 H8 Z M24 14 V26 M20 26 L18 36 L6 46 "
+                "M28 26 V42 L32 46 H44 V40",
+        "fei": "M6 6 H40 M8 14 H38 M6 22 H42 M18 1 L16 28 M30 1 V28 M12 30 H36 V42 H12 Z M24 32 V40 "
+               "M18 42 L10 48 M30 42 L38 48",
+        "te": "M6 5 L4 13 M2 14 H20 M11 2 V46 M1 29 L20 24 M26 8 H46 M36 2 V16 M24 16 H48 M24 26 H48 "
+              "M42 20 V44 L38 46 M30 32 L33 37",
+        "hui": "M8 4 H40 V20 H8 Z M8 12 H40 M24 0 V28 M4 27 H44 M8 36 L6 44 M14 32 L16 44 H34 L38 38 "
+               "M24 32 L26 36 M40 34 L44 40",
+    }
+
+    def chars(*names):
+        width = 52 * len(names)
+        x = 120 - width / 2 + 2
+        return "".join(f'<path transform="translate({x + i * 52} 8)" d="{hanzi[name]}" stroke="#FFFFFF" '
+                       'stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
+                       for i, name in enumerate(names))
+
+    cn = {
+        "img_new": banner(RED, chars("xin")),
+        "img_free": banner(GREEN, chars("mian", "fei")),
+        "img_sale": banner(GOLD, chars("te", "hui")),
     }
     for language, drawings in (("en", en), ("cn", cn)):
         entries = []
@@ -842,7 +860,8 @@ def sheet_page(name, entries, cell, columns, x):
         if border:
             width, height = cell * 1.0, cell * 0.72
         fit = min(cell * 0.9 / width, cell * 0.9 / height)
-        cells.append(f'<Object name="{sprite}"><Object name="Sprite" size="{width * fit:.0f} {height * fit:.0f}">'
+        label = sprite.rsplit("LocalizationSpriteAtlas_", 1)[-1].replace(".spriteatlas:", "_")
+        cells.append(f'<Object name="{label}"><Object name="Sprite" size="{width * fit:.0f} {height * fit:.0f}">'
                      f'<Image sprite="{sprite}"/></Object></Object>')
     return (f'\n      <Object name="{name}" stretch="0 0 1 1" at="{x} 0">'
             f'\n        <TweenAnimation to="0 0" duration="0.35" ease="OutCubic" autoplay="false"/>'
@@ -866,6 +885,10 @@ def fixture():
     os.makedirs(folder, exist_ok=True)
     named = [(path.split("/")[-1][:-4], sprite_size(path), border) for path, border in sprites]
     icons_and_kit = [e for e, (path, _) in zip(named, sprites) if path.startswith(("icons/", "kit/"))]
+    for language in ("en", "cn"):
+        for title in ("img_new", "img_free", "img_sale"):
+            icons_and_kit.append((f"Assets/GameMain/UITextures/Localization/LocalizationSpriteAtlas_{language}"
+                                  f".spriteatlas:{title}", (240, 72), None))
     pictures = [e for e, (path, _) in zip(named, sprites)
                 if path.startswith(("dishes/dish_", "shops/", "cards/", "avatars/", "tasks/", "offers/"))]
     glyphs = "".join(f'\n          <Object name="{n}" size="96 102"><Image sprite="{n}"/></Object>'
