@@ -594,6 +594,11 @@ def pictures():
         write("dishes", f"icon_{name}", 72, 72, dish(name, 0, 0, 0.72))
         for style in (1, 2, 3):
             write("shops", f"shop_{name}_{style}", 160, 160, shop(name, style))
+    # The dish of shop n (and the favourite of keeper n), on a cream disc.
+    for number, name in enumerate(DISHES, start=1):
+        write("dishes", f"icon_info{number}", 96, 100,
+              '<circle cx="48" cy="52" r="46" fill="#E2C08D"/><circle cx="48" cy="48" r="46" fill="#FFF6E0"/>'
+              + dish(name, 14, 12, 0.68))
     for number, name in enumerate(DISHES):
         write("cards", f"card_{name}", 120, 166, card(dish(name), number % 3))
     specials = {"card_ship": TASKS["task_ship"](), "card_profit": money_note(), "card_beans": bean(),
@@ -890,7 +895,7 @@ def fixture():
             icons_and_kit.append((f"Assets/GameMain/UITextures/Localization/LocalizationSpriteAtlas_{language}"
                                   f".spriteatlas:{title}", (240, 72), None))
     pictures = [e for e, (path, _) in zip(named, sprites)
-                if path.startswith(("dishes/dish_", "shops/", "cards/", "avatars/", "tasks/", "offers/"))]
+                if path.startswith(("dishes/dish_", "dishes/icon_info", "shops/", "cards/", "avatars/", "tasks/", "offers/"))]
     glyphs = "".join(f'\n          <Object name="{n}" size="96 102"><Image sprite="{n}"/></Object>'
                      for n in ("icon_info", "icon_setting", "icon_map", "icon_store", "icon_card", "icon_double",
                                "icon_turbo", "icon_manager", "icon_gift"))
