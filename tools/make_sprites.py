@@ -512,6 +512,36 @@ def stars():
     return full, empty
 
 
+def guide():
+    """The tutorial's speech bubble (nine-sliced, its tail below), pointing hand and photo of the island."""
+    write("guide", "guide_bubble", 120, 116,
+          '<rect x="2" y="6" width="116" height="86" rx="30" fill="#C9A36A"/>'
+          '<path d="M44 88 L60 114 L74 88 Z" fill="#C9A36A"/>'
+          '<rect x="4" y="2" width="112" height="84" rx="28" fill="#FFFFFF"/>'
+          '<path d="M48 84 L60 106 L70 84 Z" fill="#FFFFFF"/>', "40 40 40 40")
+    write("guide", "guide_hand", 96, 112,
+          '<path d="M40 8 C40 0 54 0 54 8 V48 L80 52 C92 54 94 64 92 74 L86 98 C84 106 78 110 70 110 H44 '
+          'C36 110 30 106 26 98 L12 70 C8 62 18 54 26 62 L40 76 Z" fill="#6B4A2B"/>'
+          '<path d="M43 10 C43 4 51 4 51 10 V52 L78 56 C88 58 90 66 88 74 L82 96 C80 102 76 106 70 106 H45 '
+          'C39 106 34 102 30 96 L16 70 C14 64 20 60 25 65 L43 82 Z" fill="#FFFFFF"/>'
+          '<path d="M56 56 V72 M68 58 V74 M78 60 V74" stroke="#E2C08D" stroke-width="4" stroke-linecap="round"/>')
+    sky = ('<defs><linearGradient id="s" x1="0" y1="10" x2="0" y2="100" gradientUnits="userSpaceOnUse">'
+           '<stop offset="0" stop-color="#7FC8F0"/><stop offset="1" stop-color="#CFEFFF"/></linearGradient></defs>')
+    write("guide", "guide_photo", 200, 180,
+          sky + '<rect x="4" y="8" width="192" height="170" rx="10" fill="#000000" fill-opacity="0.15"/>'
+          '<rect width="192" height="170" rx="10" fill="#FFFFFF"/>'
+          '<rect x="12" y="12" width="168" height="118" fill="url(#s)"/>'
+          '<rect x="12" y="92" width="168" height="38" fill="#3FA8D9"/>'
+          '<ellipse cx="96" cy="98" rx="62" ry="16" fill="#F7E2A8"/><ellipse cx="96" cy="94" rx="50" ry="12" '
+          'fill="#8FDB68"/>'
+          '<rect x="70" y="70" width="26" height="22" fill="#FFF1D6"/><path d="M66 72 L83 58 L100 72 Z" fill="#F4563F"/>'
+          '<path d="M122 92 C120 76 124 66 130 58" stroke="#9A6238" stroke-width="5" fill="none"/>'
+          '<path d="M130 58 C120 50 108 54 104 60 M130 58 C140 48 152 52 156 58 M130 58 C128 46 136 40 144 40" '
+          'stroke="#3FA82E" stroke-width="7" fill="none" stroke-linecap="round"/>'
+          '<ellipse cx="50" cy="36" rx="16" ry="7" fill="#FFFFFF"/><ellipse cx="150" cy="28" rx="12" ry="5" '
+          'fill="#FFFFFF"/><circle cx="160" cy="30" r="0"/>')
+
+
 def icons():
     big = 96
     write("icons", "icon_qian", big, big, money_note())
@@ -713,6 +743,7 @@ def main():
     random.seed(1)
     kit()
     icons()
+    guide()
     pictures()
     atlas(os.path.join(ROOT, "UISpriteAtlas.spriteatlas"), sprites)
     language_atlases()
@@ -889,7 +920,7 @@ def fixture():
     folder = os.path.join(ROOT, "..", "..", "..", "tests", "fixtures", "kit", "GameMain", "Scenes")
     os.makedirs(folder, exist_ok=True)
     named = [(path.split("/")[-1][:-4], sprite_size(path), border) for path, border in sprites]
-    icons_and_kit = [e for e, (path, _) in zip(named, sprites) if path.startswith(("icons/", "kit/"))]
+    icons_and_kit = [e for e, (path, _) in zip(named, sprites) if path.startswith(("icons/", "kit/", "guide/"))]
     for language in ("en", "cn"):
         for title in ("img_new", "img_free", "img_sale"):
             icons_and_kit.append((f"Assets/GameMain/UITextures/Localization/LocalizationSpriteAtlas_{language}"
@@ -899,7 +930,7 @@ def fixture():
     glyphs = "".join(f'\n          <Object name="{n}" size="96 102"><Image sprite="{n}"/></Object>'
                      for n in ("icon_info", "icon_setting", "icon_map", "icon_store", "icon_card", "icon_double",
                                "icon_turbo", "icon_manager", "icon_gift"))
-    pages = (KIT_PAGE.replace("{glyphs}", glyphs) + DIALOG_PAGE + sheet_page("Icons", icons_and_kit, 112, 8, 1080)
+    pages = (KIT_PAGE.replace("{glyphs}", glyphs) + DIALOG_PAGE + sheet_page("Icons", icons_and_kit, 100, 9, 1080)
              + sheet_page("Pictures", pictures, 116, 8, 1080) + PREVIEW_PAGE)
     scene = f"""<!-- The screens' kit and every sprite of the shared atlas, a page to each tab. Written by tools/make_sprites.py. -->
 <Object name="KitSheet">
