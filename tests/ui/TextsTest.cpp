@@ -41,6 +41,21 @@ TEST_F(TextsTest, AnInlineIconBecomesAPlaceholderWithTheSpriteLaidOverIt) {
   EXPECT_EQ(overlays[0]->Get<Engine::Image>()->GetSprite(), UILoadSprite::inst()->GetSprite("icon_qian"));
 }
 
+TEST_F(TextsTest, ANewFontSizeParsesTheTextAgainOnTheNextFrame) {
+  SceneObject& label = Make(R"(<Object name="Label" size="800 100"><EmojiText size="30"/></Object>)");
+  auto& text = *label.Get<EmojiText>();
+  text.SetContent("x <t=2,1>");
+  m_World.RunFrame();
+  Engine::TextStyle style = text.Style();
+  style.size = 40;
+  text.SetStyle(style);
+  m_World.RunFrame();
+  EXPECT_EQ(text.Content(), "x <quad Size=40 Width=1.5>");
+  m_World.RunFrame();
+  ASSERT_EQ(Overlays(label).size(), 1u);
+  EXPECT_EQ(Overlays(label)[0]->Size(), Engine::Vec2(60, 60)) << "the face grows with the text";
+}
+
 TEST_F(TextsTest, MalformedTagsAndPlainTextsShowAsWrittenWithoutOverlays) {
   SceneObject& label = Make(R"(<Object name="Label" size="800 100"><EmojiText size="30"/></Object>)");
   auto& text = *label.Get<EmojiText>();
