@@ -512,6 +512,36 @@ def stars():
     return full, empty
 
 
+def guide():
+    """The tutorial's speech bubble (nine-sliced, its tail below), pointing hand and photo of the island."""
+    write("guide", "guide_bubble", 120, 116,
+          '<rect x="2" y="6" width="116" height="86" rx="30" fill="#C9A36A"/>'
+          '<path d="M44 88 L60 114 L74 88 Z" fill="#C9A36A"/>'
+          '<rect x="4" y="2" width="112" height="84" rx="28" fill="#FFFFFF"/>'
+          '<path d="M48 84 L60 106 L70 84 Z" fill="#FFFFFF"/>', "40 40 40 40")
+    write("guide", "guide_hand", 96, 112,
+          '<path d="M40 8 C40 0 54 0 54 8 V48 L80 52 C92 54 94 64 92 74 L86 98 C84 106 78 110 70 110 H44 '
+          'C36 110 30 106 26 98 L12 70 C8 62 18 54 26 62 L40 76 Z" fill="#6B4A2B"/>'
+          '<path d="M43 10 C43 4 51 4 51 10 V52 L78 56 C88 58 90 66 88 74 L82 96 C80 102 76 106 70 106 H45 '
+          'C39 106 34 102 30 96 L16 70 C14 64 20 60 25 65 L43 82 Z" fill="#FFFFFF"/>'
+          '<path d="M56 56 V72 M68 58 V74 M78 60 V74" stroke="#E2C08D" stroke-width="4" stroke-linecap="round"/>')
+    sky = ('<defs><linearGradient id="s" x1="0" y1="10" x2="0" y2="100" gradientUnits="userSpaceOnUse">'
+           '<stop offset="0" stop-color="#7FC8F0"/><stop offset="1" stop-color="#CFEFFF"/></linearGradient></defs>')
+    write("guide", "guide_photo", 200, 180,
+          sky + '<rect x="4" y="8" width="192" height="170" rx="10" fill="#000000" fill-opacity="0.15"/>'
+          '<rect width="192" height="170" rx="10" fill="#FFFFFF"/>'
+          '<rect x="12" y="12" width="168" height="118" fill="url(#s)"/>'
+          '<rect x="12" y="92" width="168" height="38" fill="#3FA8D9"/>'
+          '<ellipse cx="96" cy="98" rx="62" ry="16" fill="#F7E2A8"/><ellipse cx="96" cy="94" rx="50" ry="12" '
+          'fill="#8FDB68"/>'
+          '<rect x="70" y="70" width="26" height="22" fill="#FFF1D6"/><path d="M66 72 L83 58 L100 72 Z" fill="#F4563F"/>'
+          '<path d="M122 92 C120 76 124 66 130 58" stroke="#9A6238" stroke-width="5" fill="none"/>'
+          '<path d="M130 58 C120 50 108 54 104 60 M130 58 C140 48 152 52 156 58 M130 58 C128 46 136 40 144 40" '
+          'stroke="#3FA82E" stroke-width="7" fill="none" stroke-linecap="round"/>'
+          '<ellipse cx="50" cy="36" rx="16" ry="7" fill="#FFFFFF"/><ellipse cx="150" cy="28" rx="12" ry="5" '
+          'fill="#FFFFFF"/><circle cx="160" cy="30" r="0"/>')
+
+
 def icons():
     big = 96
     write("icons", "icon_qian", big, big, money_note())
@@ -594,6 +624,11 @@ def pictures():
         write("dishes", f"icon_{name}", 72, 72, dish(name, 0, 0, 0.72))
         for style in (1, 2, 3):
             write("shops", f"shop_{name}_{style}", 160, 160, shop(name, style))
+    # The dish of shop n (and the favourite of keeper n), on a cream disc.
+    for number, name in enumerate(DISHES, start=1):
+        write("dishes", f"icon_info{number}", 96, 100,
+              '<circle cx="48" cy="52" r="46" fill="#E2C08D"/><circle cx="48" cy="48" r="46" fill="#FFF6E0"/>'
+              + dish(name, 14, 12, 0.68))
     for number, name in enumerate(DISHES):
         write("cards", f"card_{name}", 120, 166, card(dish(name), number % 3))
     specials = {"card_ship": TASKS["task_ship"](), "card_profit": money_note(), "card_beans": bean(),
@@ -638,13 +673,31 @@ def language_atlases():
                                  f'46 M88 36 H100 M116 18 V46 H130 M142 18 H158 M142 32 H156 M142 46 H158 M142 18 V46" '
                                  f'{stroke}/>'),
     }
-    cn = {  # 新, 免费, 特惠 as simple stroke figures
-        "img_new": banner(RED, f'<path d="M92 16 V48 M80 26 H104 M82 38 H102 M128 16 V48 M116 22 H140 M116 34 H140" '
-                               f'{stroke}/>'),
-        "img_free": banner(GREEN, f'<path d="M76 18 H100 L92 30 M80 30 H102 V46 M90 30 V48 L78 48 M128 16 V48 '
-                                  f'M116 24 H142 M118 36 H140 M112 48 H146" {stroke}/>'),
-        "img_sale": banner(GOLD, f'<path d="M80 16 V48 M70 28 H92 M104 20 H132 M118 14 V48 M104 36 H132 M104 48 '
-                                 f'H132" {stroke}/>'),
+    # 新, 免费 and 特惠, each character drawn with strokes in a 48 × 48 box.
+    hanzi = {
+        "xin": "M12 1 V6 M4 8 H20 M8 11 L9 16 M16 11 L15 16 M2 18 H22 M3 26 H21 M12 20 V46 M12 28 L3 40 "
+               "M12 28 L21 38 M44 3 L31 9 M31 9 V26 L27 45 M31 24 H47 M40 24 V46",
+        "mian": "M18 2 L12 10 M16 6 H30 L26 12 M8 14 H40 V26 H8 Z M24 14 V26 M20 26 L18 36 L6 46 "
+                "M28 26 V42 L32 46 H44 V40",
+        "fei": "M6 6 H40 M8 14 H38 M6 22 H42 M18 1 L16 28 M30 1 V28 M12 30 H36 V42 H12 Z M24 32 V40 "
+               "M18 42 L10 48 M30 42 L38 48",
+        "te": "M6 5 L4 13 M2 14 H20 M11 2 V46 M1 29 L20 24 M26 8 H46 M36 2 V16 M24 16 H48 M24 26 H48 "
+              "M42 20 V44 L38 46 M30 32 L33 37",
+        "hui": "M8 4 H40 V20 H8 Z M8 12 H40 M24 0 V28 M4 27 H44 M8 36 L6 44 M14 32 L16 44 H34 L38 38 "
+               "M24 32 L26 36 M40 34 L44 40",
+    }
+
+    def chars(*names):
+        width = 52 * len(names)
+        x = 120 - width / 2 + 2
+        return "".join(f'<path transform="translate({x + i * 52} 8)" d="{hanzi[name]}" stroke="#FFFFFF" '
+                       'stroke-width="5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
+                       for i, name in enumerate(names))
+
+    cn = {
+        "img_new": banner(RED, chars("xin")),
+        "img_free": banner(GREEN, chars("mian", "fei")),
+        "img_sale": banner(GOLD, chars("te", "hui")),
     }
     for language, drawings in (("en", en), ("cn", cn)):
         entries = []
@@ -690,6 +743,7 @@ def main():
     random.seed(1)
     kit()
     icons()
+    guide()
     pictures()
     atlas(os.path.join(ROOT, "UISpriteAtlas.spriteatlas"), sprites)
     language_atlases()
@@ -775,10 +829,19 @@ KIT_PAGE = """
           <RowLayout spacing="18"/>
           {glyphs}
         </Object>
-        <Object name="Toast" anchor="0.5 0" at="0 -300" size="640 120">
-          <Image sprite="header"/>
-          <TweenAnimation to="0 300" duration="0.3" ease="OutBack" autoplay="false"/>
-          <Object name="Label" stretch="0 0 1 1" at="0 8"><Text text="Bought!" size="50" outline="5" outlineColor="#B8661E"/></Object>
+        <Object name="Switches" anchor="0.5 1" at="0 -1140" size="600 90">
+          <RowLayout spacing="60"/>
+          <Object name="Music" template="Assets/GameMain/UI/Common/Switch.prefab"/>
+          <Object name="Sound" template="Assets/GameMain/UI/Common/Switch.prefab">
+            <Image sprite="img_shezhi_di2"/>
+            <Object name="Label" at="23.5 2"><Text text="OFF" outlineColor="#6E675D"/></Object>
+            <Object name="OnOff" at="-50 2"/>
+          </Object>
+        </Object>
+        <Object name="Toast" template="Assets/GameMain/UI/Common/Toast.prefab">
+          <Image takesPointer="true"/>
+          <TweenAnimation to="0 250"/>
+          <Object name="Label"><Text text="Bought!"/></Object>
         </Object>
       </Object>"""
 
@@ -833,7 +896,8 @@ def sheet_page(name, entries, cell, columns, x):
         if border:
             width, height = cell * 1.0, cell * 0.72
         fit = min(cell * 0.9 / width, cell * 0.9 / height)
-        cells.append(f'<Object name="{sprite}"><Object name="Sprite" size="{width * fit:.0f} {height * fit:.0f}">'
+        label = sprite.rsplit("LocalizationSpriteAtlas_", 1)[-1].replace(".spriteatlas:", "_")
+        cells.append(f'<Object name="{label}"><Object name="Sprite" size="{width * fit:.0f} {height * fit:.0f}">'
                      f'<Image sprite="{sprite}"/></Object></Object>')
     return (f'\n      <Object name="{name}" stretch="0 0 1 1" at="{x} 0">'
             f'\n        <TweenAnimation to="0 0" duration="0.35" ease="OutCubic" autoplay="false"/>'
@@ -856,13 +920,17 @@ def fixture():
     folder = os.path.join(ROOT, "..", "..", "..", "tests", "fixtures", "kit", "GameMain", "Scenes")
     os.makedirs(folder, exist_ok=True)
     named = [(path.split("/")[-1][:-4], sprite_size(path), border) for path, border in sprites]
-    icons_and_kit = [e for e, (path, _) in zip(named, sprites) if path.startswith(("icons/", "kit/"))]
+    icons_and_kit = [e for e, (path, _) in zip(named, sprites) if path.startswith(("icons/", "kit/", "guide/"))]
+    for language in ("en", "cn"):
+        for title in ("img_new", "img_free", "img_sale"):
+            icons_and_kit.append((f"Assets/GameMain/UITextures/Localization/LocalizationSpriteAtlas_{language}"
+                                  f".spriteatlas:{title}", (240, 72), None))
     pictures = [e for e, (path, _) in zip(named, sprites)
-                if path.startswith(("dishes/dish_", "shops/", "cards/", "avatars/", "tasks/", "offers/"))]
+                if path.startswith(("dishes/dish_", "dishes/icon_info", "shops/", "cards/", "avatars/", "tasks/", "offers/"))]
     glyphs = "".join(f'\n          <Object name="{n}" size="96 102"><Image sprite="{n}"/></Object>'
                      for n in ("icon_info", "icon_setting", "icon_map", "icon_store", "icon_card", "icon_double",
                                "icon_turbo", "icon_manager", "icon_gift"))
-    pages = (KIT_PAGE.replace("{glyphs}", glyphs) + DIALOG_PAGE + sheet_page("Icons", icons_and_kit, 112, 8, 1080)
+    pages = (KIT_PAGE.replace("{glyphs}", glyphs) + DIALOG_PAGE + sheet_page("Icons", icons_and_kit, 100, 9, 1080)
              + sheet_page("Pictures", pictures, 116, 8, 1080) + PREVIEW_PAGE)
     scene = f"""<!-- The screens' kit and every sprite of the shared atlas, a page to each tab. Written by tools/make_sprites.py. -->
 <Object name="KitSheet">

@@ -3,6 +3,7 @@
 #include "platform/engine/widgets/Canvas.h"
 #include "platform/engine/widgets/CanvasGroup.h"
 #include "ui/UiFixture.h"
+#include "ui/core/forms/CanvasHelper.h"
 #include "ui/core/forms/UGuiForm.h"
 #include "ui/core/forms/UIExtension.h"
 #include "ui/core/forms/UIManager.h"
@@ -142,6 +143,20 @@ TEST_F(FormsTest, SlideInPointsStartBeyondTheScreensEdge) {
   EXPECT_EQ(UGui::InitPoint(D::left, 10), Engine::Vec3(-550, 0, 0));
   EXPECT_EQ(UGui::InitPoint(D::right, 10), Engine::Vec3(550, 0, 0));
   EXPECT_EQ(UGui::InitPoint(D::none, 99), Engine::Vec3(0));
+}
+
+TEST_F(FormsTest, TheSafeAreaKeepsItsTopInsetAndAlwaysReachesTheBottom) {
+  m_World.Service<CanvasHelper::ScreenSafeArea>().area = Engine::Rect{{0, 96}, {1080, 1800}};
+  Engine::SceneObject& screen = Engine::Templates::Current().InstantiateText(
+      R"(<Object name="Screen" stretch="0 0 1 1"><Canvas/><CanvasHelper/>
+           <Object name="SafeArea" stretch="0 0 1 1"/></Object>)",
+      m_World.Root());
+  m_World.RunFrame();
+  const Engine::Anchors anchors = screen.Find("SafeArea")->GetAnchors();
+  EXPECT_EQ(anchors.min, Engine::Vec2(0, 0));
+  EXPECT_EQ(anchors.max, Engine::Vec2(1, 1800.0f / 1920));
+  EXPECT_TRUE(screen.Get<CanvasHelper>()->isChange);
+  EXPECT_EQ(CanvasHelper::GetSafeAreaSize().y, 1800);
 }
 
 }  // namespace

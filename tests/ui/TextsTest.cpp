@@ -1,10 +1,12 @@
 #include "ui/core/richtext/EmojiText.h"
 
+#include "platform/engine/assets/SpriteAtlas.h"
 #include "platform/engine/widgets/Image.h"
 #include "platform/framework/data/LocalizationStore.h"
 #include "platform/framework/text/Format.h"
 #include "ui/UiFixture.h"
 #include "ui/core/localization/UILoadSprite.h"
+#include "ui/core/localization/UILocalizationSprite.h"
 #include "ui/core/localization/UITextSpacing.h"
 
 namespace {
@@ -37,6 +39,21 @@ TEST_F(TextsTest, AnInlineIconBecomesAPlaceholderWithTheSpriteLaidOverIt) {
   ASSERT_EQ(overlays.size(), 1u);
   EXPECT_EQ(overlays[0]->Size(), Engine::Vec2(45, 45));
   EXPECT_EQ(overlays[0]->Get<Engine::Image>()->GetSprite(), UILoadSprite::inst()->GetSprite("icon_qian"));
+}
+
+TEST_F(TextsTest, ANewFontSizeParsesTheTextAgainOnTheNextFrame) {
+  SceneObject& label = Make(R"(<Object name="Label" size="800 100"><EmojiText size="30"/></Object>)");
+  auto& text = *label.Get<EmojiText>();
+  text.SetContent("x <t=2,1>");
+  m_World.RunFrame();
+  Engine::TextStyle style = text.Style();
+  style.size = 40;
+  text.SetStyle(style);
+  m_World.RunFrame();
+  EXPECT_EQ(text.Content(), "x <quad Size=40 Width=1.5>");
+  m_World.RunFrame();
+  ASSERT_EQ(Overlays(label).size(), 1u);
+  EXPECT_EQ(Overlays(label)[0]->Size(), Engine::Vec2(60, 60)) << "the face grows with the text";
 }
 
 TEST_F(TextsTest, MalformedTagsAndPlainTextsShowAsWrittenWithoutOverlays) {
@@ -87,6 +104,28 @@ TEST_F(TextsTest, MissingSpritesAndKeysAreLoggedAndChangeNothingElse) {
   m_World.RunFrame();
   EXPECT_TRUE(m_Log.Contains("no_such_icon"));
   EXPECT_TRUE(m_Log.Faults().empty());
+}
+
+TEST_F(TextsTest, APictureWithWordsComesFromTheAtlasOfTheLanguageOrStaysHidden) {
+  auto& dictionary = Framework::FrameworkComponent::Get<Framework::LocalizationStore>();
+  for (const auto language : {Framework::Language::English, Framework::Language::ChineseSimplified}) {
+    dictionary.SetLanguage(language);
+    SceneObject& screen = *Make(R"(
+      <Object name="New" size="240 72"><Image/><UILocalizationSprite imageName="img_new"/></Object>
+      <Object name="Missing" size="240 72"><Image/><UILocalizationSprite imageName="img_none"/></Object>)")
+                               .Parent();
+    const Engine::Image& shown = *screen.Find("New")->Get<Engine::Image>();
+    EXPECT_FALSE(shown.Enabled()) << "hidden until its atlas has loaded";
+    RunFrames(2);
+    const std::string atlas = language == Framework::Language::English ? "en" : "cn";
+    EXPECT_EQ(shown.GetSprite(),
+              Engine::SpriteAtlas::Load("Assets/GameMain/UITextures/Localization/LocalizationSpriteAtlas_" +
+                                        atlas + ".spriteatlas")
+                  .Find("img_new"));
+    EXPECT_TRUE(shown.Enabled());
+    EXPECT_FALSE(screen.Find("Missing")->Get<Engine::Image>()->Enabled());
+    screen.Destroy();
+  }
 }
 
 TEST_F(TextsTest, LetterSpacingKeepsEachLineWhereItsAlignmentHoldsIt) {

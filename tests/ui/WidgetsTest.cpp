@@ -4,6 +4,7 @@
 #include "ui/UiFixture.h"
 #include "ui/core/components/HoleMask.h"
 #include "ui/core/components/UIButtonPressTrigger.h"
+#include "ui/core/flights/Pulses.h"
 #include "ui/core/previews/Previews.h"
 #include "ui/core/widgets/UIButtonCurrencyEnoughState.h"
 #include "ui/core/widgets/UITimeCountDown.h"
@@ -155,6 +156,29 @@ TEST_F(WidgetsTest, AKeeperModelIsMadeOnceAndAMissingOneLeavesThePreviewEmpty) {
   EXPECT_EQ(turntable.nowTs.Get(), model);
   EXPECT_TRUE(model->Active());
   EXPECT_EQ(turntable.Object().ChildCount(), 1);
+}
+
+TEST_F(WidgetsTest, TheBubblesStayWhileEitherIsWantedAndTheBalloonCrossesTheScreen) {
+  SceneObject& screen = Make(R"(
+    <Object name="Bubbles"><UIBubble particle="Particles"/>
+      <Object name="Particles"><ParticleSystem autoplay="false"/></Object>
+    </Object>
+    <Object name="Balloon" anchor="0 0" at="0 1500" size="100 100"><Animation_Random/></Object>)");
+  auto& bubbles = *screen.Find("Bubbles")->Get<UIBubble>();
+  SceneObject& particles = *screen.Find("Bubbles/Particles");
+  bubbles.SetActiveJingliren();
+  bubbles.SetActiveCuxiao();
+  bubbles.SetIdleJingliren();
+  EXPECT_TRUE(particles.Active()) << "the promotion still wants it";
+  bubbles.SetIdleCuxiao();
+  EXPECT_FALSE(particles.Active());
+
+  const auto& path = screen.Find("Balloon")->Get<Animation_Random>()->vectors;
+  const float width = m_World.ScreenSize().x;
+  EXPECT_EQ(path.front().x, -200);
+  EXPECT_EQ(path.back().x, width + 200);
+  EXPECT_EQ(path[0].y, 1500 - 20);
+  EXPECT_EQ(path[1].y, 1500 + 20);
 }
 
 }  // namespace

@@ -14,18 +14,24 @@ Rect CanvasHelper::SafeArea() {
   return world.Service<ScreenSafeArea>().area.value_or(Rect{Vec2(0), world.ScreenSize()});
 }
 
+CanvasHelper::Shared& CanvasHelper::Helpers() {
+  return World::Current().Service<Shared>();
+}
+
 Vec2 CanvasHelper::GetCanvasSize() {
+  const auto& helpers = Helpers().helpers;
   return helpers.empty() ? Vec2(0) : helpers.front()->Object().Size();
 }
 
 Vec2 CanvasHelper::GetSafeAreaSize() {
-  for (const CanvasHelper* helper : helpers) {
+  for (const CanvasHelper* helper : Helpers().helpers) {
     if (helper->safeAreaTransform) return helper->safeAreaTransform->Size();
   }
   return GetCanvasSize();
 }
 
 void CanvasHelper::OnCreate() {
+  auto& [helpers, screenChangeVarsInitialized, lastResolution, lastSafeArea] = Helpers();
   if (std::find(helpers.begin(), helpers.end(), this) == helpers.end()) helpers.push_back(this);
   Engine::SceneObject* child = Object().Find("SafeArea");
   safeAreaTransform = child && child->IsWidget() ? child : nullptr;
@@ -38,7 +44,7 @@ void CanvasHelper::OnCreate() {
 }
 
 void CanvasHelper::OnDestroy() {
-  std::erase(helpers, this);
+  std::erase(Helpers().helpers, this);
 }
 
 void CanvasHelper::ApplySafeArea() {
@@ -58,6 +64,7 @@ void CanvasHelper::ApplySafeArea() {
 }
 
 void CanvasHelper::OnFrame(float) {
+  auto& [helpers, initialized, lastResolution, lastSafeArea] = Helpers();
   if (helpers.empty() || helpers.front() != this) return;
   const Vec2 resolution = World::Current().ScreenSize();
   if (resolution != lastResolution) {

@@ -35,10 +35,14 @@ class CanvasHelper : public Engine::SceneBehaviour {
   void OnFrame(float elapsed) override;
   void OnDestroy() override;
 
-  static inline std::vector<CanvasHelper*> helpers;
-  static inline bool screenChangeVarsInitialized = false;
-  static inline Engine::Vec2 lastResolution{0};
-  static inline Engine::Rect lastSafeArea{};
+  /// What all helpers of a world share: they register in order, and the screen is watched once.
+  struct Shared {
+    std::vector<CanvasHelper*> helpers;
+    bool screenChangeVarsInitialized = false;
+    Engine::Vec2 lastResolution{0};
+    Engine::Rect lastSafeArea{};
+  };
+  static Shared& Helpers();
   static inline bool s_IsLandscape = false;
 
   Engine::SceneObject* safeAreaTransform = nullptr;

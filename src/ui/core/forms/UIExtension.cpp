@@ -29,9 +29,18 @@ std::vector<FormBehaviour*>& LoadedForms() {
   return forms;
 }
 
-/// Where a fade that began at `start` stands after `elapsed` of `duration` seconds.
-float FadeStep(float start, float target, float elapsed, float duration) {
-  return glm::mix(start, target, glm::clamp(elapsed / duration, 0.0f, 1.0f));
+/// Takes a value of the target from where it stands to `to`, one step at the end of each frame.
+template <class T, float (T::*Get)() const, void (T::*Set)(float)>
+Engine::Routine Fade(Engine::Handle<T> target, float to, float duration) {
+  if (!target) co_return;
+  const float start = (*target.*Get)();
+  for (float elapsed = 0; elapsed < duration;) {
+    elapsed += Engine::World::Current().FrameTime();
+    (*target.*Set)(glm::mix(start, to, glm::clamp(elapsed / duration, 0.0f, 1.0f)));
+    co_await Engine::EndOfFrame();
+    if (!target) co_return;
+  }
+  (*target.*Set)(to);
 }
 
 }  // namespace
@@ -130,27 +139,12 @@ void CloseUIForm(UGuiForm& uiForm) {
 }
 
 Engine::Routine FadeToAlpha(Engine::Handle<Engine::CanvasGroup> canvasGroup, float alpha, float duration) {
-  if (!canvasGroup) co_return;
-  const float start = canvasGroup->Alpha();
-  for (float elapsed = 0; elapsed < duration;) {
-    elapsed += Engine::World::Current().FrameTime();
-    canvasGroup->SetAlpha(FadeStep(start, alpha, elapsed, duration));
-    co_await Engine::EndOfFrame();
-    if (!canvasGroup) co_return;
-  }
-  canvasGroup->SetAlpha(alpha);
+  return Fade<Engine::CanvasGroup, &Engine::CanvasGroup::Alpha, &Engine::CanvasGroup::SetAlpha>(
+      canvasGroup, alpha, duration);
 }
 
 Engine::Routine SmoothValue(Engine::Handle<Engine::Slider> slider, float value, float duration) {
-  if (!slider) co_return;
-  const float start = slider->Value();
-  for (float elapsed = 0; elapsed < duration;) {
-    elapsed += Engine::World::Current().FrameTime();
-    slider->SetValue(FadeStep(start, value, elapsed, duration));
-    co_await Engine::EndOfFrame();
-    if (!slider) co_return;
-  }
-  slider->SetValue(value);
+  return Fade<Engine::Slider, &Engine::Slider::Value, &Engine::Slider::SetValue>(slider, value, duration);
 }
 
 }  // namespace UIExtension
