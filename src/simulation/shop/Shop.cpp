@@ -31,7 +31,6 @@ namespace Halvora::Game {
 
 using Framework::FrameworkLog;
 
-
 Shop::Shop() = default;
 Shop::~Shop() = default;
 

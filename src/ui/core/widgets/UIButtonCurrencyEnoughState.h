@@ -5,8 +5,8 @@
 #include "foundation/amounts/Money.h"
 #include "platform/engine/widgets/Button.h"
 
-/// Keeps a button pressable exactly while the island's money reaches `Money()`. A change of the money shows on
-/// the next frame, not inside the change.
+/// Keeps a button pressable exactly while the island's money reaches `Money()`. A change of the money shows
+/// on the next frame, not inside the change.
 class UIButtonCurrencyEnoughState : public Engine::SceneBehaviour {
  public:
   /// The current island game's money, or null between games; the island game sets it.
