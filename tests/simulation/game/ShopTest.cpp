@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "foundation/startup/GameEntry.h"
+#include "progression/achievements/AchievementComponent.h"
 #include "simulation/entity/CollectMoneyEffect.h"
 #include "simulation/game/IslandFixture.h"
 #include "simulation/ship/MortgageManager.h"
@@ -55,6 +57,23 @@ TEST_F(ShopOnIsland, LevellingPaysTheDiscountedPriceAndCountsTheLevels) {
   EXPECT_LT(Game().GetMoney().Value(), 1e9 - price.Value());
   EXPECT_GT(shop.ProductSpeed().Value(), 0);
   EXPECT_DOUBLE_EQ(Game().ProductSpeed().Value(), shop.ProductSpeed().Value());
+}
+
+TEST_F(ShopOnIsland, TheIslandsEventsCountTowardsTheAchievements) {
+  const auto value = [](AchievementType kind) {
+    for (IAchievement* achievement : GameEntry::Achievement().GetAchievementList(1)) {
+      if (achievement->Type() == kind) return achievement->State().Value;
+    }
+    return -1.0;
+  };
+  const double levels = value(AchievementType::UpgradeCounter);
+  const double collected = value(AchievementType::CollectMoney);
+  ASSERT_GE(levels, 0);
+  Game().GetMoney().SetValue(1e9);
+  ASSERT_TRUE(First().Upgrade(First().Level() + 3));
+  Game().AddMoney(Money(5000));
+  EXPECT_EQ(value(AchievementType::UpgradeCounter), levels + 3);
+  EXPECT_EQ(value(AchievementType::CollectMoney), collected + 5000);
 }
 
 TEST_F(ShopOnIsland, PricesFollowTheLevelNotTheOrdersAlreadyMade) {
