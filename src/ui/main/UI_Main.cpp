@@ -8,6 +8,7 @@
 #include "foundation/startup/GameEntry.h"
 #include "foundation/time/TimeSpanExtension.h"
 #include "foundation/util/SoundExtension.h"
+#include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/host/Random.h"
 #include "platform/engine/routine/Routine.h"
@@ -261,8 +262,13 @@ void UI_Main::Open(std::string_view assetPath, std::string_view group) {
 }
 
 void UI_Main::Open(std::string_view assetPath, std::string_view group, std::any argument) {
-  FrameworkLog::Info("[UIMain]Open:{0}", std::string(assetPath));
-  UI->OpenUIForm(std::string(assetPath), std::string(group), std::move(argument));
+  if (Available(assetPath)) UI->OpenUIForm(std::string(assetPath), std::string(group), std::move(argument));
+}
+
+bool UI_Main::Available(std::string_view assetPath) {
+  if (Engine::Assets::Current().Exists(assetPath)) return true;
+  FrameworkLog::Warning("[UIMain]The screen {0} is not in this build", std::string(assetPath));
+  return false;
 }
 
 void UI_Main::OpenSetting() {
@@ -281,13 +287,17 @@ void UI_Main::OpenCard() {
   Open(CardPath, "UIGroup");
 }
 void UI_Main::OpenShop() {
-  UIExtension::OpenShop(*UI, m_Game);
+  if (Available(UIExtension::ShopAssetName)) UIExtension::OpenShop(*UI, m_Game);
 }
 void UI_Main::OpenAddMoney() {
-  UIExtension::OpenShop(*UI, storeTabArgument ? storeTabArgument(0) : std::any{});
+  if (Available(UIExtension::ShopAssetName)) {
+    UIExtension::OpenShop(*UI, storeTabArgument ? storeTabArgument(0) : std::any{});
+  }
 }
 void UI_Main::OpenAddJintiao() {
-  UIExtension::OpenShop(*UI, storeTabArgument ? storeTabArgument(1) : std::any{});
+  if (Available(UIExtension::ShopAssetName)) {
+    UIExtension::OpenShop(*UI, storeTabArgument ? storeTabArgument(1) : std::any{});
+  }
 }
 void UI_Main::OpenMagic() {
   Open(MagicPath, "UIGroup");
@@ -351,7 +361,9 @@ void UI_Main::PlayDailyGiftVideo() {
   GameEntry::Advertisement().PlayRewardVideo([this, money](bool rewarded) {
     if (!rewarded) return;
     FrameworkLog::Error("PlayDailyGiftVideo finished");
-    UIExtension::ShowReward(*UI, dailyRewardArgument ? dailyRewardArgument(money) : std::any{});
+    if (Available(UIExtension::RewardAssetName)) {
+      UIExtension::ShowReward(*UI, dailyRewardArgument ? dailyRewardArgument(money) : std::any{});
+    }
     GameEntry::Shop().dailyGift.SetTodayRewarded();
   });
 }

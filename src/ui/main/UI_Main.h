@@ -154,6 +154,8 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   /// Opens the screen with its registered argument.
   void Open(std::string_view assetPath, std::string_view group);
   void Open(std::string_view assetPath, std::string_view group, std::any argument);
+  /// Whether the screen's template is in this build; a missing one is logged.
+  static bool Available(std::string_view assetPath);
   void Pend(PendingGrant grant, float delay);
   Engine::Routine BeanOverlay(int count);
   void Credit(const PendingGrant& grant);

@@ -172,7 +172,7 @@ void UI_Main::OpenRandomAward(Engine::SceneObject& tf) {
   Framework::FrameworkLog::Info("[UIMain]RandomAward roll:{0} amount:{1}", roll, amount.ToFormatString());
   if (roll > 60) {
     const AwardType type = roll <= 70 ? AwardType::jintiao : AwardType::money;
-    UI->OpenUIForm(AwardPath, "DefaultGroup", awardArgument ? awardArgument(type, amount) : std::any{});
+    Open(AwardPath, "DefaultGroup", awardArgument ? awardArgument(type, amount) : std::any{});
     return;
   }
   const float delay = LaunchIcons(*MoneyUIPools, tf, MoneyIcons);
