@@ -70,6 +70,9 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   static inline std::function<std::any(const Halvora::Money& money)> dailyRewardArgument;
   /// The award popup's argument: gold bars or money, and the amount.
   enum class AwardType { money = 0, jintiao = 1 };
+  /// What a roll from 0 to 100 on the random award wins: money at once, or the award popup of a type.
+  enum class AwardOutcome { DirectMoney, GoldBarAward, MoneyAward };
+  static AwardOutcome RandomAwardOutcome(int roll);
   static inline std::function<std::any(AwardType type, const Halvora::Money& money)> awardArgument;
   /// Shows the offline earnings: refreshes the open popup or opens it. Without one the earnings are credited
   /// at once.

@@ -170,13 +170,18 @@ void UI_Main::OpenRandomAward(Engine::SceneObject& tf) {
   const int roll = Engine::Random::RangeInclusive(0, 100);
   const Money amount = m_Game ? m_Game->GetShopSumPrice() * 10 : Money();
   Framework::FrameworkLog::Info("[UIMain]RandomAward roll:{0} amount:{1}", roll, amount.ToFormatString());
-  if (roll > 60) {
-    const AwardType type = roll <= 70 ? AwardType::jintiao : AwardType::money;
+  if (const AwardOutcome outcome = RandomAwardOutcome(roll); outcome != AwardOutcome::DirectMoney) {
+    const AwardType type = outcome == AwardOutcome::GoldBarAward ? AwardType::jintiao : AwardType::money;
     Open(AwardPath, "DefaultGroup", awardArgument ? awardArgument(type, amount) : std::any{});
     return;
   }
   const float delay = LaunchIcons(*MoneyUIPools, tf, MoneyIcons);
   DelayMoney(amount, delay, &tf);
+}
+
+UI_Main::AwardOutcome UI_Main::RandomAwardOutcome(int roll) {
+  if (roll <= 60) return AwardOutcome::DirectMoney;
+  return roll <= 70 ? AwardOutcome::GoldBarAward : AwardOutcome::MoneyAward;
 }
 
 void UI_Main::OnRandomAwardEnded() {
