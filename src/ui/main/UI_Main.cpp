@@ -58,7 +58,6 @@ constexpr auto MapPath = "Assets/GameMain/UI/UI_Map/UI_Map.prefab";
 constexpr auto RookieGiftPath = "Assets/GameMain/UI/UI_RookieGift/prefab/UI_RookieGift.prefab";
 constexpr auto TimeGiftPath = "Assets/GameMain/UI/UI_TimeGift/prefab/UI_TimeGift.prefab";
 constexpr auto ShopInfoPath = "Assets/GameMain/UI/UI_ShopInfo/UI_ShopInfo.prefab";
-constexpr auto TipsPath = "Assets/GameMain/UI/UI_Tips/prefab/UI_Tips.prefab";
 constexpr auto UnLockPath = "Assets/GameMain/UI/UI_UnLock/prefab/UI_UnLock.prefab";
 
 }  // namespace

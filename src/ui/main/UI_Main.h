@@ -70,9 +70,6 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   static inline std::function<std::any(const Halvora::Money& money)> dailyRewardArgument;
   /// The award popup's argument: gold bars or money, and the amount.
   enum class AwardType { money = 0, jintiao = 1 };
-  /// What a roll from 0 to 100 on the random award wins: money at once, or the award popup of a type.
-  enum class AwardOutcome { DirectMoney, GoldBarAward, MoneyAward };
-  static AwardOutcome RandomAwardOutcome(int roll);
   static inline std::function<std::any(AwardType type, const Halvora::Money& money)> awardArgument;
   /// Shows the offline earnings: refreshes the open popup or opens it. Without one the earnings are credited
   /// at once.
@@ -121,7 +118,6 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   void AnimationDouzi(int magicBean);
   /// Credits every grant whose timer has not run out yet.
   void CreditPendingGrants();
-  int PendingGrantCount() const { return static_cast<int>(m_Pending.size()); }
 
   // Boosts and the random award.
   void SolicitVisitorSpeedUp();
@@ -130,6 +126,9 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   void QiqiuGo();
   void QiqiuBack();
   void SpuerManager();
+  /// What a roll from 0 to 100 on the random award wins: money at once, or the award popup of a type.
+  enum class AwardOutcome { DirectMoney, GoldBarAward, MoneyAward };
+  static AwardOutcome RandomAwardOutcome(int roll);
   bool IsOpenAward() const { return isOpenAward; }
   void SetOpenAward(bool open) { isOpenAward = open; }
 
