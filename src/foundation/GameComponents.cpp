@@ -27,6 +27,8 @@
 #include "ui/core/CoreComponents.h"
 #include "ui/core/FlashMaterial.h"
 #include "ui/main/UI_Main.h"
+#include "ui/main/extras/UI_Game.h"
+#include "ui/main/hud/HudBadges.h"
 #include "ui/main/loading/UI_Loading.h"
 
 namespace Halvora {
@@ -49,6 +51,11 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<UI_Loading>("UI_Loading");
   RegisterCoreComponents(registry);
   registry.Add<UI_Main>("UI_Main");
+  registry.Add<UI_Main_Manager>("UI_Main_Manager");
+  registry.Add<UI_Main_TaskBar>("UI_Main_TaskBar");
+  registry.Add<UI_ButtonProfitDouble>("UI_ButtonProfitDouble");
+  registry.Add<UI_SolicitVisitorSpeedUpCountDown>("UI_SolicitVisitorSpeedUpCountDown");
+  registry.Add<Halvora::UI::UI_Game>("UI_Game");
   registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");
   registry.Add<Game::IslandMap>("IslandMap");
   registry.Add<TouchCamera>("TouchCamera");

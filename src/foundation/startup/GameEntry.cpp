@@ -26,6 +26,7 @@
 #include "progression/rewards/ShopComponent.h"
 #include "progression/video/AdvertisementComponent.h"
 #include "simulation/game/ShopGame.h"
+#include "ui/main/UI_Main.h"
 
 using namespace Framework;
 using namespace Halvora;
@@ -130,6 +131,7 @@ void GameEntry::OnStart() {
 void GameEntry::OnApplicationPause(bool isPause) {
   Game::ShopGame* game = Game::ShopGame::CurrentGame;
   if (isPause) {
+    if (UI_Main::inst) UI_Main::inst->CreditPendingGrants();
     if (game) game->SaveLeaveTime();
     SavePlayerData();
   } else if (game && Engine::World::Current().Time() - Advertisement().lastPlayFinishedTime > 1.0) {
@@ -139,6 +141,8 @@ void GameEntry::OnApplicationPause(bool isPause) {
 }
 
 void GameEntry::OnQuit() {
+  // Grants whose icons are still flying are saved as credited.
+  if (UI_Main::inst) UI_Main::inst->CreditPendingGrants();
   if (Game::ShopGame* game = Game::ShopGame::CurrentGame) game->ShutDown();
   SavePlayerData();
   Setting().Save();

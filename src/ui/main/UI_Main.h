@@ -1,16 +1,23 @@
 #pragma once
 
-#include <optional>
+#include <any>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "foundation/amounts/Coin.h"
 #include "foundation/amounts/Money.h"
+#include "platform/engine/routine/Routine.h"
 #include "platform/engine/scene/Handle.h"
+#include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/Signal.h"
+#include "platform/engine/tween/Sequence.h"
 #include "simulation/game/IGameMainUI.h"
-#include "ui/core/UGui.h"
+#include "ui/main/UI_MainComponent.h"
 
 namespace Engine {
-class Text;
+class Button;
 }
 namespace Orvel::Components {
 class RollingMoney;
@@ -19,9 +26,17 @@ namespace Halvora {
 class IslandData;
 }
 
-/// The HUD over the island: the island's money (rolling), the gold bars and the income rate (doubled while
-/// double profit runs). It answers the island game's calls.
-class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
+/// The tab the HUD shows; it is always the main one.
+enum class UIType { UI_Main = 0, UI_Task = 1, UI_Card = 2, UI_Shop = 3, UI_Magic = 4 };
+
+/// The HUD over the island: the money with its income rate, the gold bars, the buttons that open the other
+/// screens, the boosts and the random award, and the icons that fly granted amounts into the counters. It is
+/// the island game's view of the interface, and there is one of it, `inst`, for as long as the island is
+/// played.
+///
+/// Grants are credited on a timer, not when their icons land; a grant still pending when the game pauses or
+/// quits is credited at once by `CreditPendingGrants`, which the save calls first.
+class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI {
  public:
   static constexpr auto AssetPath = "Assets/GameMain/UI/UI_Main/prefab/UI_Main.prefab";
 
@@ -31,26 +46,137 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
   };
 
   static inline UI_Main* inst = nullptr;
+  static inline const Engine::Color DoubleProfitColorNormal{60 / 255.0f, 60 / 255.0f, 60 / 255.0f, 1};
+  static inline const Engine::Color DoubleProfitColor{1, 222 / 255.0f, 1 / 255.0f, 1};
+  /// Free visitor turbos before videos are asked for.
+  static inline int SolicitVisitSpeedUpFreeTimes = 0;
 
+  /// How the screens that the HUD opens receive their open arguments: each screen sets its maker when it is
+  /// registered. A screen without a maker is opened without an argument; one whose template is missing is
+  /// only logged.
+  using OpenArgument =
+      std::function<std::any(Halvora::Game::ShopGame& game, Halvora::IslandData& islandData)>;
+  static inline std::map<std::string, OpenArgument, std::less<>> openArguments;
+  /// The shop detail screen's argument: the open shops and the index of the one to show, or -1.
+  static inline std::function<std::any(const std::vector<Halvora::Game::Shop*>& shops, int showIndex)>
+      shopDetailArgument;
+  /// The unlock confirmation's argument.
+  static inline std::function<std::any(Halvora::Game::ShopGame&, Halvora::ShopFieldData&,
+                                       std::function<void(bool)>)>
+      unlockArgument;
+  /// The store's argument that opens it on a tab: 0 money, 1 gold bars.
+  static inline std::function<std::any(int tabId)> storeTabArgument;
+  /// The reward popup's argument for the daily gift: two gold bars and `money`.
+  static inline std::function<std::any(const Halvora::Money& money)> dailyRewardArgument;
+  /// The award popup's argument: gold bars or money, and the amount.
+  enum class AwardType { money = 0, jintiao = 1 };
+  static inline std::function<std::any(AwardType type, const Halvora::Money& money)> awardArgument;
+  /// Shows the offline earnings: refreshes the open popup or opens it. Without one the earnings are credited
+  /// at once.
+  static inline std::function<void(Engine::TimeSpan, const Halvora::Money&, Halvora::Game::ShopGame&)>
+      offlineProfitPopup;
+
+  // What the island game asks.
   void UpdateMoney(const Halvora::Money& money) override;
   void ShowShopDetail(Halvora::Game::Shop& shop, const std::vector<Halvora::Game::Shop*>& shops) override;
   void ShowOfflineProfit(Engine::TimeSpan time, const Halvora::Money& profit) override;
   void ConfirmUnlockShop(Halvora::Game::ShopGame& game, Halvora::ShopFieldData& data,
                          std::function<void(bool)> result) override;
 
+  UIType CurrentTab() const { return uIType; }
+  Halvora::Game::ShopGame* Game() const { return m_Game; }
+
+  // The buttons' openers.
+  void OpenSetting();
+  void OpenQuanchangchuxiao();
+  void OpenChaojijingjiren();
+  void OpenTask();
+  void OpenCard();
+  void OpenShop();
+  void OpenAddMoney();
+  void OpenAddJintiao();
+  void OpenMagic();
+  void OpenMap();
+  void OpenGift();
+  void OpenShopInfo();
+  void PlayDailyGiftVideo();
+  void OnProfitSpeedClick();
+  void OpenDaoyu();
+  void HideMainIcon(bool flag);
+
+  // Grants: icons fly from `from` into the counter, and the amount follows on a timer.
+  void AddMoney(const Halvora::Money& m, Engine::SceneObject& from);
+  void AddCoin(int num, Engine::SceneObject* from);
+  void AddCoin(const Halvora::Coin& c, Engine::SceneObject& from);
+  /// Shows the amount rising from `tf` when given, and credits it `delay` + 0.5 s from now.
+  void DelayMoney(const Halvora::Money& money, float delay, Engine::SceneObject* tf);
+  void MoneyShow(const Halvora::Money& money, Engine::SceneObject& tf, float delay);
+  void Delayjintiao(const Halvora::Coin& coin, float delay);
+  /// Takes `count` icons from `pool` at `from` and starts their flights with steps growing from `firstStep`;
+  /// returns the credit delay for that burst.
+  static float LaunchIcons(UIPools& pool, Engine::SceneObject& from, int count, float firstStep = 0.025f);
+  void AnimationDouzi(int magicBean);
+  /// Credits every grant whose timer has not run out yet.
+  void CreditPendingGrants();
+
+  // Boosts and the random award.
+  void SolicitVisitorSpeedUp();
+  void StartAutoSolicitVisitor();
+  void OpenRandomAward(Engine::SceneObject& tf);
+  void QiqiuGo();
+  void QiqiuBack();
+  void SpuerManager();
+  /// What a roll from 0 to 100 on the random award wins: money at once, or the award popup of a type.
+  enum class AwardOutcome { DirectMoney, GoldBarAward, MoneyAward };
+  static AwardOutcome RandomAwardOutcome(int roll);
+  bool IsOpenAward() const { return isOpenAward; }
+  void SetOpenAward(bool open) { isOpenAward = open; }
+
   void Declare(Engine::Fields& fields) override;
 
+  Engine::Handle<Engine::Button> btnDoubleProfit, btnSolicitVisitorSpeedUp, btnManager;
+
  private:
+  struct PendingGrant {
+    int id;
+    Halvora::Money money;
+    int coin = 0;
+    bool goldBars = false;
+  };
+
   void OnInit(const Framework::UserData& userData) override;
   void OnOpen(const Framework::UserData& userData) override;
-  void OnClose(const Framework::UserData& userData) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnDestroy() override;
   void Bind(Halvora::Game::ShopGame& game);
-  void ShowCoin();
-  void ShowProfitSpeed();
+  void OnCoinChanged();
+  void ShowProfitSpeed(Halvora::Money amount);
+  void UpdateDoubleProfitState(bool active);
+  void OnRandomAwardEnded();
+  /// Opens the screen with its registered argument.
+  void Open(std::string_view assetPath, std::string_view group);
+  void Open(std::string_view assetPath, std::string_view group, std::any argument);
+  /// Whether the screen's template is in this build; a missing one is logged.
+  static bool Available(std::string_view assetPath);
+  void Pend(PendingGrant grant, float delay);
+  Engine::Routine BeanOverlay(int count);
+  void Credit(const PendingGrant& grant);
 
-  Engine::Handle<Engine::Text> m_MoneyText, m_CoinText, m_ProfitText;
-  Engine::Handle<Orvel::Components::RollingMoney> m_RollingMoney;
+  Engine::Handle<Engine::SceneObject> _objBtnDailyGift, _objDoubleProfit;
+  UIType uIType = UIType::UI_Main;
+  UIMainDto dto;
+  Halvora::IslandData* islandData = nullptr;
+  Engine::Sequence moneySequence, jintiaoSequence;
+  int profitClickCount = 0;
+  Engine::Handle<Orvel::Components::RollingMoney> m_RollingMoney, m_RollingSpeed;
+  Engine::Handle<Engine::SceneObject> qiqiu;
+  bool isOpenAward = false, isCD = true;
+  float awardCD = 0;
+  float oldJintiao = 0;
+  Engine::Tween m_QiqiuTween;
+
   Halvora::Game::ShopGame* m_Game = nullptr;
   std::vector<Engine::Connection> m_Connections;
+  std::vector<PendingGrant> m_Pending;
+  int m_LastGrantId = 0;
 };

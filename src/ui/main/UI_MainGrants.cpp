@@ -1,0 +1,208 @@
+// The HUD's grants, which fly icons into the counters and credit on a timer, its boosts and the random award.
+#include <algorithm>
+
+#include "foundation/Constants.h"
+#include "foundation/records/PlayerData.h"
+#include "foundation/startup/GameEntry.h"
+#include "platform/engine/host/Random.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/tween/Tweens.h"
+#include "platform/engine/widgets/Image.h"
+#include "platform/engine/widgets/Text.h"
+#include "platform/framework/core/FrameworkLog.h"
+#include "platform/framework/form/FormManager.h"
+#include "progression/analytics/AnalysisEvent.h"
+#include "progression/analytics/AnalysisManager.h"
+#include "progression/video/AdvertisementComponent.h"
+#include "simulation/game/ShopGame.h"
+#include "simulation/ship/MortgageManager.h"
+#include "ui/core/flights/IconFlight.h"
+#include "ui/core/flights/Pulses.h"
+#include "ui/core/flights/UIPools.h"
+#include "ui/main/UI_Main.h"
+
+using Halvora::Coin;
+using Halvora::Money;
+namespace GameConfig = Halvora::Constant::GameConfig;
+namespace AnalysisLabel = Halvora::Constant::Analysis;
+
+namespace {
+
+constexpr int MoneyIcons = 15;
+constexpr int BeanIcons = 20;
+constexpr int FewestGoldBarIcons = 10, MostGoldBarIcons = 14;
+constexpr float StepGrowth = 0.003f;
+/// A credit waits this long beyond the burst's credit delay.
+constexpr float CreditLag = 0.5f;
+constexpr float BeanOverlayWait = 1.5f, BeanOverlayLinger = 0.2f;
+constexpr Engine::Color BeanShade{0, 0, 0, 120 / 255.0f};
+constexpr float QiqiuAwayX = 100, QiqiuHomeX = 43.83f, QiqiuFlight = 3;
+constexpr auto AwardPath = "Assets/GameMain/UI/UI_Award/prefab/UI_Award.prefab";
+
+float CreditDelay(float lastStep) {
+  return 1 / lastStep * Engine::World::Current().FrameTime();
+}
+
+}  // namespace
+
+float UI_Main::LaunchIcons(UIPools& pool, Engine::SceneObject& from, int count, float firstStep) {
+  float step = firstStep;
+  for (Engine::SceneObject* icon : pool.CreateItem(from, count)) {
+    step += StepGrowth;
+    if (auto* flight = icon->Get<IconFlight>()) {
+      flight->delaytime = step;
+      flight->Init();
+    }
+  }
+  return CreditDelay(firstStep + StepGrowth * static_cast<float>(std::max(count, 1)));
+}
+
+void UI_Main::AddMoney(const Money& m, Engine::SceneObject& from) {
+  const float delay = LaunchIcons(*MoneyUIPools, from, MoneyIcons);
+  DelayMoney(m, delay, &from);
+}
+
+void UI_Main::AddCoin(int num, Engine::SceneObject* from) {
+  const int icons = Engine::Random::RangeInclusive(FewestGoldBarIcons, MostGoldBarIcons);
+  const float delay = from ? LaunchIcons(*JintiaoUIPools, *from, icons)
+                           : CreditDelay(0.025f + StepGrowth * static_cast<float>(icons));
+  Delayjintiao(Coin(num), delay);
+}
+
+void UI_Main::AddCoin(const Coin& c, Engine::SceneObject& from) {
+  AddCoin(c.Value(), &from);
+}
+
+void UI_Main::DelayMoney(const Money& money, float delay, Engine::SceneObject* tf) {
+  if (tf) MoneyShow(money, *tf, delay);
+  Pend({.id = 0, .money = money}, delay);
+}
+
+void UI_Main::MoneyShow(const Money& money, Engine::SceneObject& tf, float delay) {
+  Money_show->SetActive(true);
+  if (auto* show = Money_show->Get<Animation_show>()) show->OnPlay(delay, tf);
+  Text_money_show->SetContent(money.ToFormatString());
+}
+
+void UI_Main::Delayjintiao(const Coin& coin, float delay) {
+  Pend({.id = 0, .coin = coin.Value(), .goldBars = true}, delay);
+}
+
+void UI_Main::Pend(PendingGrant grant, float delay) {
+  grant.id = ++m_LastGrantId;
+  m_Pending.push_back(grant);
+  CallAfter(delay + CreditLag, [this, id = grant.id] {
+    const auto found =
+        std::find_if(m_Pending.begin(), m_Pending.end(), [id](const auto& p) { return p.id == id; });
+    if (found == m_Pending.end()) return;
+    const PendingGrant due = *found;
+    m_Pending.erase(found);
+    Credit(due);
+  });
+}
+
+void UI_Main::Credit(const PendingGrant& grant) {
+  if (grant.goldBars) {
+    if (GameEntry::playerData) GameEntry::playerData->coin.Add(grant.coin);
+  } else if (m_Game) {
+    m_Game->AddMoney(grant.money);
+  }
+}
+
+void UI_Main::CreditPendingGrants() {
+  std::vector<PendingGrant> due;
+  due.swap(m_Pending);
+  for (const PendingGrant& grant : due) Credit(grant);
+}
+
+Engine::Routine UI_Main::BeanOverlay(int count) {
+  co_await Engine::Seconds(BeanOverlayWait);
+  Engine::SceneObject* start = MagicShadow ? MagicShadow->Find("douzi") : nullptr;
+  if (!start) co_return;
+  const float delay = LaunchIcons(*MagicUIPools, *start, count);
+  co_await Engine::Seconds(delay + BeanOverlayLinger);
+  if (MagicShadow) MagicShadow->SetActive(false);
+}
+
+void UI_Main::AnimationDouzi(int magicBean) {
+  MagicShadow->SetActive(true);
+  if (auto* image = MagicShadow->Get<Engine::Image>()) image->SetTint(BeanShade);
+  Text_douzi->SetContent("X" + std::to_string(magicBean));
+  OpenDaoyu();
+  StartRoutine(BeanOverlay(BeanIcons));
+}
+
+// Boosts
+
+void UI_Main::SolicitVisitorSpeedUp() {
+  if (SolicitVisitSpeedUpFreeTimes > 0) {
+    --SolicitVisitSpeedUpFreeTimes;
+    StartAutoSolicitVisitor();
+    return;
+  }
+  GameEntry::AnalysisManager().Event(
+      Halvora::AnalysisEventAd(std::string(AnalysisLabel::AdLabelSolicitVisitor)));
+  GameEntry::Advertisement().PlayRewardVideo([this](bool rewarded) {
+    if (rewarded) StartAutoSolicitVisitor();
+  });
+}
+
+void UI_Main::StartAutoSolicitVisitor() {
+  if (m_Game)
+    m_Game->visitorSolicitController().AddSolicitVisitorSpeedUpTime(GameConfig::SolicitVisitorTurboDuration);
+}
+
+void UI_Main::SpuerManager() {
+  Halvora::Game::MortgageManager* ship = m_Game ? m_Game->Manager() : nullptr;
+  if (!ship) return;
+  const bool turbo = ship->turbo();
+  if (auto* pulse = chaojijingjiren->Get<Animation_scale>()) pulse->isOn = turbo;
+  JinglirenRawImage->SetActive(turbo);
+}
+
+// The random award
+
+void UI_Main::OpenRandomAward(Engine::SceneObject& tf) {
+  QiqiuBack();
+  RandomAward->SetActive(false);
+  isOpenAward = true;
+  const int roll = Engine::Random::RangeInclusive(0, 100);
+  const Money amount = m_Game ? m_Game->GetShopSumPrice() * 10 : Money();
+  Framework::FrameworkLog::Info("[UIMain]RandomAward roll:{0} amount:{1}", roll, amount.ToFormatString());
+  if (const AwardOutcome outcome = RandomAwardOutcome(roll); outcome != AwardOutcome::DirectMoney) {
+    const AwardType type = outcome == AwardOutcome::GoldBarAward ? AwardType::jintiao : AwardType::money;
+    Open(AwardPath, "DefaultGroup", awardArgument ? awardArgument(type, amount) : std::any{});
+    return;
+  }
+  const float delay = LaunchIcons(*MoneyUIPools, tf, MoneyIcons);
+  DelayMoney(amount, delay, &tf);
+}
+
+UI_Main::AwardOutcome UI_Main::RandomAwardOutcome(int roll) {
+  if (roll <= 60) return AwardOutcome::DirectMoney;
+  return roll <= 70 ? AwardOutcome::GoldBarAward : AwardOutcome::MoneyAward;
+}
+
+void UI_Main::OnRandomAwardEnded() {
+  isCD = true;
+  isOpenAward = false;
+  QiqiuBack();
+  RandomAward->SetActive(false);
+}
+
+void UI_Main::QiqiuGo() {
+  if (!qiqiu) return;
+  m_QiqiuTween.Kill();
+  const Engine::Vec3 at = qiqiu->Position();
+  m_QiqiuTween =
+      Engine::MoveWorldTo(*qiqiu, {QiqiuAwayX, at.y, at.z}, QiqiuFlight).SetEase(Engine::Ease::Linear);
+}
+
+void UI_Main::QiqiuBack() {
+  if (!qiqiu) return;
+  m_QiqiuTween.Kill();
+  const Engine::Vec3 at = qiqiu->Position();
+  m_QiqiuTween =
+      Engine::MoveWorldTo(*qiqiu, {QiqiuHomeX, at.y, at.z}, QiqiuFlight).SetEase(Engine::Ease::Linear);
+}
