@@ -6,9 +6,11 @@
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/core/FrameworkLog.h"
+#include "platform/framework/form/FormManager.h"
 #include "simulation/game/ShopGame.h"
 #include "simulation/shop/Shop.h"
 #include "ui/core/RollingMoney.h"
+#include "ui/main/shop/UI_ShopInfo.h"
 
 using Halvora::Game::ShopGameEventId;
 
@@ -80,6 +82,10 @@ void UI_Main::ShowProfitSpeed() {
 void UI_Main::ShowShopDetail(Halvora::Game::Shop& shop, const std::vector<Halvora::Game::Shop*>& shops) {
   Framework::FrameworkLog::Info("[UI_Main]ShowShopDetail:{0} of {1}", shop.shopIndex(),
                                 static_cast<int>(shops.size()));
+  Halvora::UI::UI_ShopInfo::UIData data{.shops = shops};
+  const auto found = std::ranges::find(shops, &shop);
+  if (found != shops.end()) data.ShowIndex = static_cast<int>(found - shops.begin());
+  if (UI) UI->OpenUIForm(Halvora::UI::UI_ShopInfo::AssetPath, Halvora::UI::UI_ShopInfo::GroupName, data);
 }
 
 // Until the offline popup offers to multiply them, the earnings are granted once, as they come.
