@@ -8,12 +8,14 @@
 #include "foundation/time/TimeSpanExtension.h"
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Fields.h"
+#include "platform/engine/assets/SpriteAtlas.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/tween/TweenAnimation.h"
 #include "platform/engine/tween/Tweens.h"
 #include "platform/engine/widgets/Image.h"
 #include "platform/engine/widgets/Slider.h"
 #include "platform/engine/widgets/Text.h"
+#include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/data/LocalizationStore.h"
 #include "platform/framework/form/FormManager.h"
 #include "progression/video/AdvertisementComponent.h"
@@ -21,7 +23,6 @@
 #include "simulation/game/ShopGame.h"
 #include "simulation/shop/Shop.h"
 #include "ui/core/flights/Confetti.h"
-#include "ui/core/localization/UILoadSprite.h"
 #include "ui/core/richtext/EmojiText.h"
 #include "ui/main/shop/ShopView.h"
 
@@ -46,6 +47,15 @@ std::string Cost(std::string_view icon, const std::string& amount, std::string_v
   const auto& texts = GameEntry::Localization();
   return fmt::format("{} <t=1,{}> {} {}", texts.GetString("common.cost"), icon, amount,
                      texts.GetString(action));
+}
+
+/// A sprite of the screens' atlas; a missing one is logged and leaves the image as it was.
+void SetSprite(Engine::Image& image, const std::string& name) {
+  if (const Engine::Sprite* sprite = ShopView::Atlas().Find(name)) {
+    image.SetSprite(sprite);
+  } else {
+    Framework::FrameworkLog::Warning("[UI_Info]sprite not found: {0}", name);
+  }
 }
 
 void Swap(const Engine::Handle<Engine::SceneObject>& shown, const Engine::Handle<Engine::SceneObject>& hidden,
@@ -185,17 +195,12 @@ void UI_Info::ShowPrice() {
 void UI_Info::InitCaipin() {
   const Game::Shop& shop = *dataDto.shop;
   const CommodityData& dish = shop.Commodity();
-  const UILoadSprite* sprites = UILoadSprite::inst();
   for (int k = 0; k < star->ChildCount(); ++k) {
-    auto* image = star->Child(k).Get<Engine::Image>();
-    if (image && sprites)
-      image->SetSprite(sprites->GetSprite(k < dish.level ? "img_shengji_star" : "img_shengji_star2"));
-  }
-  if (sprites) {
-    if (const Engine::Sprite* icon = sprites->GetSprite("icon_info" + std::to_string(shop.ShopData().ID()))) {
-      Image_icon->SetSprite(icon);
+    if (auto* image = star->Child(k).Get<Engine::Image>()) {
+      SetSprite(*image, k < dish.level ? "img_shengji_star" : "img_shengji_star2");
     }
   }
+  SetSprite(*Image_icon, "icon_info" + std::to_string(shop.ShopData().ID()));
   Text_money->SetContent(ShopView::BaseCommodityPrice(shop).ToFormatString());
   Text_speed->SetContent(fmt::format("{}S", dish.MakeTime()));
   Text_percent->SetContent(
@@ -235,13 +240,8 @@ void UI_Info::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 void UI_Info::UpLevel(int type) {
   if (type < 0 || type > 3) return;
   const Engine::Handle<Engine::Image>* images[] = {&Image_x1, &Image_x10, &Image_x50, &Image_MAX};
-  const UILoadSprite* sprites = UILoadSprite::inst();
   for (int i = 0; i < 4; ++i) {
-    if (sprites) {
-      (*images[i])
-          ->SetSprite(sprites->GetSprite(i == type ? "btn_shengji_beishu_selected"
-                                                   : "btn_shengji_beishu_unselected"));
-    }
+    SetSprite(**images[i], i == type ? "btn_shengji_beishu_selected" : "btn_shengji_beishu_unselected");
   }
   _type = static_cast<Type>(type);
   const Game::Shop& shop = *dataDto.shop;
