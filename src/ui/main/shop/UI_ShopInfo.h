@@ -49,7 +49,7 @@ class UI_ShopNav : public Engine::SceneBehaviour {
 
   int Index() const { return m_Index; }
   int PageCount() const { return static_cast<int>(m_Shops.size()); }
-  Game::Shop* CurrentShop() const { return m_Shop; }
+  Game::Shop* CurrentShop() const { return m_Shop.Get(); }
 
   void Declare(Engine::Fields& fields) override;
 
@@ -65,7 +65,7 @@ class UI_ShopNav : public Engine::SceneBehaviour {
   std::vector<const Engine::Sprite*> m_CursorSprites;
   std::vector<Engine::Handle<Engine::Image>> m_Cursors;
   Engine::Handle<Engine::Image> _ShopImage;
-  Game::Shop* m_Shop = nullptr;
+  Engine::Handle<Game::Shop> m_Shop;
   Engine::Connection m_ShopEvents;
 };
 

@@ -61,7 +61,7 @@ class UI_ShopInfo_Upgrade : public Engine::SceneBehaviour {
   Engine::Handle<Engine::Button> _btnUpgrade;
   Engine::Handle<UI_ShopInfo> _shopInfo;
   Engine::Handle<Engine::TweenAnimation> progressAnimation;
-  Game::Shop* _shop = nullptr;
+  Engine::Handle<Game::Shop> _shop;
   bool _IsPressed = false;
   bool m_BoughtWhileHeld = false;
   float _upgradeTime = PressUpgradeTimeSpan;
@@ -102,7 +102,7 @@ class UI_ShopInfo_Commodity : public Engine::SceneBehaviour {
   Engine::Handle<Engine::SceneObject> _objBtnUpgrade, _objResearchTime, _objBtnVideo, _objBtnCoin,
       _objImgDone;
   Engine::Handle<Engine::TweenAnimation> _startTweenAnimation;
-  Game::Shop* _shop = nullptr;
+  Engine::Handle<Game::Shop> _shop;
   std::vector<Engine::Handle<Engine::SceneObject>> stateObjects;
   Engine::Connection m_Finished;
 };
@@ -146,7 +146,7 @@ class UI_ShopInfo_Card : public Orvel::Components::UI::UIGFComponent {
   Engine::Handle<UI_ShopInfo_Card_Content_Locked> _ContentLocked;
   Engine::Handle<UI_ShopInfo_Card_Content_Unlocked> _ContentUnlocked;
   Engine::Handle<Engine::SceneObject> _objBtnUpgrade, _objBtnDraw, objReminder;
-  Game::Shop* _shop = nullptr;
+  Engine::Handle<Game::Shop> _shop;
   const CardData* _card = nullptr;
   bool m_Started = false;
   Engine::RoutineHandle m_Reminder;
@@ -173,7 +173,7 @@ class UI_ShopInfo_StoreKeeper : public Engine::SceneBehaviour {
   Engine::Handle<Engine::Button> _btnUpgrade;
   Engine::Handle<Engine::TweenAnimation> _tweenAnimation;
   Engine::Handle<UI_ShopInfo> uiShopInfo;
-  Game::Shop* m_Shop = nullptr;
+  Engine::Handle<Game::Shop> m_Shop;
   std::shared_ptr<MagicStoreKeeperData> m_MagicStoreKeeper;
   Engine::Connection m_TweenDone;
 };
