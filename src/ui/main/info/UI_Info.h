@@ -76,6 +76,8 @@ class UI_Info final : public UI_InfoComponent {
   void PlayUpgradeRewardVideo();
 
   int Level() const { return level; }
+  /// The research button, for the tutorial to point at; null before initialisation.
+  Engine::SceneObject* StudyButton() const { return btn_study; }
 
   void Declare(Engine::Fields& fields) override;
 

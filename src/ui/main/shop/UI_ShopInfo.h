@@ -94,6 +94,8 @@ class UI_ShopInfo final : public UGuiForm {
   void ShowSection(int index);
 
   UI_ShopNav* ShopNav() const { return m_ShopNav; }
+  /// The level-up button, for the tutorial to point at.
+  Engine::SceneObject* UpgradeButton() const { return upgradeButton; }
 
   void Declare(Engine::Fields& fields) override;
 
