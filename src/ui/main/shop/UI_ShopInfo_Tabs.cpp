@@ -291,16 +291,12 @@ void UI_ShopInfo_Commodity::PlayResearchRewardVideo() {
 
 void UI_ShopInfo_Commodity::OnUpgradeFinished(CommodityData& dish) {
   const int star = dish.level - 1;
-  if (star < 0 || star >= static_cast<int>(_starImages.size()) || !_startTweenAnimation || !IsRunning()) {
-    if (!_startTweenAnimation || !IsRunning()) {
-      Refresh();
-    } else {
-      FrameworkLog::Error(
-          "[UI_ShopInfo_Commodity]CommodityDataOnOnUpgradeFinished commodityId:{0} level:{1}\n",
-          dish.CommodityId(), dish.level);
-      Refresh();
-    }
-    return;
+  if (!IsRunning()) return Refresh();
+  if (!_startTweenAnimation || star < 0 || star >= static_cast<int>(_starImages.size()) ||
+      !_starImages[star]) {
+    FrameworkLog::Error("[UI_ShopInfo_Commodity]CommodityDataOnOnUpgradeFinished commodityId:{0} level:{1}\n",
+                        dish.CommodityId(), dish.level);
+    return Refresh();
   }
   StartRoutine(FlyStar(star));
 }
