@@ -30,6 +30,7 @@
 #include "ui/main/extras/UI_Game.h"
 #include "ui/main/hud/HudBadges.h"
 #include "ui/main/loading/UI_Loading.h"
+#include "ui/main/shop/ShopDetailComponents.h"
 
 namespace Halvora {
 
@@ -56,6 +57,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<UI_ButtonProfitDouble>("UI_ButtonProfitDouble");
   registry.Add<UI_SolicitVisitorSpeedUpCountDown>("UI_SolicitVisitorSpeedUpCountDown");
   registry.Add<Halvora::UI::UI_Game>("UI_Game");
+  RegisterShopDetailComponents(registry);
   registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");
   registry.Add<Game::IslandMap>("IslandMap");
   registry.Add<TouchCamera>("TouchCamera");
