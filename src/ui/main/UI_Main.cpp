@@ -6,9 +6,12 @@
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/core/FrameworkLog.h"
+#include "platform/framework/form/FormManager.h"
 #include "simulation/game/ShopGame.h"
 #include "simulation/shop/Shop.h"
 #include "ui/core/RollingMoney.h"
+#include "ui/rewards/card/UI_Card.h"
+#include "ui/rewards/magic/UI_Magic.h"
 
 using Halvora::Game::ShopGameEventId;
 
@@ -16,6 +19,17 @@ void UI_Main::Declare(Engine::Fields& fields) {
   fields.Required("money", m_MoneyText);
   fields.Required("coin", m_CoinText);
   fields.Required("profit", m_ProfitText);
+  fields.Operation("OpenCard", this, &UI_Main::OpenCard);
+  fields.Operation("OpenMagic", this, &UI_Main::OpenMagic);
+}
+
+void UI_Main::OpenCard() {
+  UI->OpenUIForm(UI_Card::AssetPath, "UIGroup",
+                 UI_Card::UICardDto{.islandData = m_Game ? &m_Game->islandData() : nullptr, .game = m_Game});
+}
+
+void UI_Main::OpenMagic() {
+  UI->OpenUIForm(UI_Magic::AssetPath, "UIGroup", UI_Magic::UIMagicDto{.game = m_Game});
 }
 
 void UI_Main::OnInit(const Framework::UserData& userData) {

@@ -39,8 +39,12 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
                          std::function<void(bool)> result) override;
 
   void Declare(Engine::Fields& fields) override;
+  /// Brings the island back into view after a screen over it has closed.
+  void OpenDaoyu() {}
 
  private:
+  void OpenCard();
+  void OpenMagic();
   void OnInit(const Framework::UserData& userData) override;
   void OnOpen(const Framework::UserData& userData) override;
   void OnClose(const Framework::UserData& userData) override;
