@@ -105,7 +105,7 @@ void UI_DrawCard::ShowCard(int k, bool face) {
   Engine::SceneObject* desc = cards[k]->Find("desc");
   if (!desc) return;
   desc->SetActive(face);
-  if (auto* text = desc->Get<Engine::Text>(); text && face) {
+  if (auto* text = desc->GetBelow<Engine::Text>(); text && face) {
     text->SetContent(card.Desc());
     text->SetTint(Halvora::UtilsColor::GetColor(UI_Card::RareColor.at(card.Rare())));
   }
