@@ -217,15 +217,11 @@ void UI_Magic::Upgrade(Engine::SceneObject& row) {
   const Keeper* keeper = RowKeeper(row);
   ShopGame* game = Game();
   if (!keeper || !game || !TakeTap()) return;
-  const bool done = game->UpgradeMagicStoreKeeper((*keeper)->Id());
+  const int id = (*keeper)->Id();
+  const bool done = game->UpgradeMagicStoreKeeper(id);
   InitMagic();
   DouziFreshen();
-  // Fireworks only for a level that was paid for.
-  if (done) {
-    if (auto found = lihuaList.find((*keeper)->Id()); found != lihuaList.end() && found->second) {
-      found->second->PlayEff();
-    }
-  }
+  if (done) Celebrate(row, id);
 }
 
 void UI_Magic::Unlock(Engine::SceneObject& row) {
@@ -234,18 +230,28 @@ void UI_Magic::Unlock(Engine::SceneObject& row) {
   if (!keeper || !game || !TakeTap()) return;
   const int id = (*keeper)->Id();
   const bool done = game->UnlockMagicStoreKeeper(id);
-  if (done) {
-    if (auto found = lihuaList.find(id); found != lihuaList.end() && found->second) {
-      // The view stays on screen over the keeper's new row while the round plays.
-      if (Engine::SceneObject* view = row.Find("dianzhang/RawImage")) view->SetActive(true);
-      found->second->PlayEff();
-    }
-  }
+  lockNum = -1;
   InitMagic();
-  if (done) {
-    if (Engine::SceneObject* view = row.Find("dianzhang/RawImage")) view->SetActive(true);
-  }
   DouziFreshen();
+  if (done) Celebrate(row, id);
+}
+
+void UI_Magic::Celebrate(Engine::SceneObject& row, int id) {
+  Engine::SceneObject* view = row.Find("dianzhang/RawImage");
+  if (!view || !view->Get<Engine::RawImage>()) return;
+  auto& lihua = lihuaList[id];
+  if (!lihua) lihua = UIlihua::Create(Engine::World::Current().Root(), *view->Get<Engine::RawImage>(), id);
+  view->SetActive(true);
+  lihua->PlayEff();
+  // The view of an unlocked keeper goes once its round is over; a later redraw may take it sooner.
+  CallAfter(UIlihua::RoundSeconds, [this, row = Engine::Handle<Engine::SceneObject>(row), id] {
+    if (!row) return;
+    for (size_t k = 0; k < list.size() && k < magicList.size(); ++k) {
+      if (list[k] == row.Get() && magicList[k]->Id() == id && magicList[k]->Unlocked()) {
+        if (Engine::SceneObject* shown = row->Find("dianzhang/RawImage")) shown->SetActive(false);
+      }
+    }
+  });
 }
 
 void UI_Magic::MagicInfo(Engine::SceneObject& row) {

@@ -60,6 +60,8 @@ class UI_Magic : public UGui {
   void Upgrade(Engine::SceneObject& row);
   void Unlock(Engine::SceneObject& row);
   void MagicInfo(Engine::SceneObject& row);
+  /// Fireworks over the row of a keeper who has just joined or grown.
+  void Celebrate(Engine::SceneObject& row, int id);
 
   Engine::Handle<Engine::Text> Text_shouyi, Text_updouzi, Text_Percent, Text_douzi;
   Engine::Handle<Engine::SceneObject> LevelUp, UnLevelUp, ScrollView, Content, items, None;
