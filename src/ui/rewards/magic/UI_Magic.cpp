@@ -206,17 +206,18 @@ const UI_Magic::Keeper* UI_Magic::RowKeeper(const Engine::SceneObject& row) cons
   return nullptr;
 }
 
-bool UI_Magic::TakeTap() {
+bool UI_Magic::TakeTap(const Engine::SceneObject& row) {
   const double now = Engine::World::Current().Time();
-  if (m_LastTap >= 0 && now - m_LastTap < DoubleTapSeconds) return false;
-  m_LastTap = static_cast<float>(now);
+  if (m_LastTapRow == row.Name() && now - m_LastTap < DoubleTapSeconds) return false;
+  m_LastTap = now;
+  m_LastTapRow = row.Name();
   return true;
 }
 
 void UI_Magic::Upgrade(Engine::SceneObject& row) {
   const Keeper* keeper = RowKeeper(row);
   ShopGame* game = Game();
-  if (!keeper || !game || !TakeTap()) return;
+  if (!keeper || !game || !TakeTap(row)) return;
   const int id = (*keeper)->Id();
   const bool done = game->UpgradeMagicStoreKeeper(id);
   InitMagic();
@@ -227,7 +228,7 @@ void UI_Magic::Upgrade(Engine::SceneObject& row) {
 void UI_Magic::Unlock(Engine::SceneObject& row) {
   const Keeper* keeper = RowKeeper(row);
   ShopGame* game = Game();
-  if (!keeper || !game || !TakeTap()) return;
+  if (!keeper || !game || !TakeTap(row)) return;
   const int id = (*keeper)->Id();
   const bool done = game->UnlockMagicStoreKeeper(id);
   lockNum = -1;

@@ -53,8 +53,8 @@ class UI_Magic : public UGui {
   Halvora::Game::ShopGame* Game() const;
   /// The keeper whose row that is, or null for a row whose name is not a keeper id.
   const Keeper* RowKeeper(const Engine::SceneObject& row) const;
-  /// True at most once within a short time, so that a double tap acts once.
-  bool TakeTap();
+  /// True at most once within a short time for a row, so that a double tap acts once.
+  bool TakeTap(const Engine::SceneObject& row);
 
   void LevelUpdaoyu();
   void Upgrade(Engine::SceneObject& row);
@@ -71,6 +71,7 @@ class UI_Magic : public UGui {
   int lockNum = -1;
   UIMagicDto dto;
   std::map<int, Engine::Handle<UIlihua>> lihuaList;
-  float m_LastTap = -1;
+  double m_LastTap = 0;
+  std::string m_LastTapRow;
   bool m_Upgrading = false;
 };
