@@ -78,12 +78,15 @@ void UI_DrawCard::OnOpen(const Framework::UserData& userData) {
     cards[k]->SetLocalRotation(Engine::Euler(Engine::Vec3(0)));
   }
   baoxiang->Object().SetActive(true);
+  // The chest was put away at the end of the last draw.
+  if (uIBaoxiang) uIBaoxiang->Object().SetActive(true);
   if (auto* entering = baoxiang->Object().Get<Engine::TweenAnimation>()) entering->Restart();
 }
 
 void UI_DrawCard::CanClickBaoXiang() {
   Tips->SetContent(GameEntry::Localization().GetString("drawcard.text1"));
   ClickBaoxiang = true;
+  if (uIBaoxiang) uIBaoxiang->Object().SetActive(true);
 }
 
 void UI_DrawCard::Close() {
