@@ -90,6 +90,8 @@ void UI_Card::OnOpen(const Framework::UserData& userData) {
 
 void UI_Card::TabControllerOnNav(Engine::Button& button) {
   const std::string& name = button.Object().Name();
+  // The hint to scroll belongs to the collection.
+  if (icon_updown) icon_updown->SetActive(name == "Card");
   if (name == "Card") {
     if (m_CardInited) InitCard();
     _contentCardList->SetActive(true);
