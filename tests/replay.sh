@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # replay.sh PROGRAM SCRIPT: plays a script on an empty save folder, and fails if anything reaches the terminal.
 # A script in a folder of tests/replays/ plays the fixture of that name in place of the game. It runs inside the
-# save folder, so that its shots go away with it.
+# save folder, so that its shots go away with it. A save beside the script (NAME.save.json for NAME.replay) is
+# where it starts from.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -12,6 +13,7 @@ options=(--clock 2027-01-04T09:00:00)
 save=$(mktemp -d)
 trap 'cat "$save/terminal" >&2; rm -rf "$save"' EXIT
 
+[[ ! -f ${script%.replay}.save.json ]] || cp "${script%.replay}.save.json" "$save/preferences.json"
 cd "$save"
 "$program" --save-dir "$save" "${options[@]}" "$script" 2>"$save/terminal"
 [[ ! -s $save/terminal ]]

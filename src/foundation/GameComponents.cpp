@@ -31,6 +31,7 @@
 #include "ui/main/hud/HudBadges.h"
 #include "ui/main/loading/UI_Loading.h"
 #include "ui/main/shop/ShopDetailComponents.h"
+#include "ui/rewards/RewardComponents.h"
 
 namespace Halvora {
 
@@ -58,6 +59,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<UI_SolicitVisitorSpeedUpCountDown>("UI_SolicitVisitorSpeedUpCountDown");
   registry.Add<Halvora::UI::UI_Game>("UI_Game");
   RegisterShopDetailComponents(registry);
+  RegisterRewardComponents(registry);
   registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");
   registry.Add<Game::IslandMap>("IslandMap");
   registry.Add<TouchCamera>("TouchCamera");

@@ -22,8 +22,9 @@ class UI_Loading : public UGui {
  private:
   void OnInit(const Framework::UserData& userData) override;
   void OnOpen(const Framework::UserData& userData) override;
-  void CompleteBG() { m_Finished = true; }
+  void CompleteBG();
 
   Engine::Handle<Engine::TweenAnimation> BG;
   bool m_Finished = false;
+  UICardDto dto;
 };

@@ -1,0 +1,133 @@
+#include "ui/rewards/magic/UI_MagicInfo.h"
+
+#include "foundation/records/IslandData.h"
+#include "foundation/startup/GameEntry.h"
+#include "platform/engine/assets/Fields.h"
+#include "platform/engine/assets/SpriteAtlas.h"
+#include "platform/engine/assets/Templates.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/widgets/Image.h"
+#include "platform/engine/widgets/RawImage.h"
+#include "platform/engine/widgets/Text.h"
+#include "platform/framework/data/LocalizationStore.h"
+#include "platform/framework/form/FormManager.h"
+#include "platform/framework/text/Format.h"
+#include "simulation/game/ShopGame.h"
+#include "ui/core/previews/Previews.h"
+#include "ui/main/UI_Main.h"
+#include "ui/rewards/magic/KeeperLook.h"
+#include "ui/rewards/magic/UI_Magic.h"
+#include "ui/rewards/magic/UIlihua.h"
+
+using Halvora::Game::ShopGame;
+
+namespace {
+
+/// Far from the island, the chest and the fireworks.
+constexpr Engine::Vec3 DianzhangPlace{-3000, -3000, 0};
+
+}  // namespace
+
+void UI_MagicInfo::Declare(Engine::Fields& fields) {
+  UGui::Declare(fields);
+  fields.Operation("Upgrade", this, &UI_MagicInfo::Upgrade);
+  fields.Operation("Close", this, &UI_MagicInfo::Close);
+}
+
+void UI_MagicInfo::OnInit(const Framework::UserData& userData) {
+  inst = this;
+  UGui::OnInit(userData);
+  const auto find = [this](std::string_view path) -> Engine::SceneObject& {
+    Engine::SceneObject* found = Object().Find(path);
+    if (!found) throw std::runtime_error("UI_MagicInfo: no " + std::string(path));
+    return *found;
+  };
+  Text_infoName = find("SafeArea/Info/BG/name").Get<Engine::Text>();
+  Text_infoShouyi = find("SafeArea/Info/BG/shouyi/num").Get<Engine::Text>();
+  Icon_info = find("SafeArea/Info/zuiai/icon/Image").Get<Engine::Image>();
+  Text_food = find("SafeArea/Info/zuiai/food").Get<Engine::Text>();
+  Text_zuiaishoyi = find("SafeArea/Info/zuiai/zuiaishoyi").Get<Engine::Text>();
+  Text_next = find("SafeArea/Info/data/next/num").Get<Engine::Text>();
+  Text_now = find("SafeArea/Info/data/now/num").Get<Engine::Text>();
+  btn_LevelUp = find("SafeArea/Info/btn_LevelUp");
+  Text_LevelUpNum = find("SafeArea/Info/btn_LevelUp/num").Get<Engine::Text>();
+  btn_UnLevelUp = find("SafeArea/Info/btn_UnLevelUp");
+  Text_UnLevelUpNum = find("SafeArea/Info/btn_UnLevelUp/num").Get<Engine::Text>();
+  m_ModelImage = find("SafeArea/Info/RawImage").Get<Engine::RawImage>();
+  find("SafeArea/Info/Eff_caidai");
+  m_LihuaImage = find("SafeArea/lihua").Get<Engine::RawImage>();
+  StartRoutine(LoadDianzhang());
+  StartRoutine(LoadLihua());
+}
+
+Engine::Routine UI_MagicInfo::LoadDianzhang() {
+  Engine::SceneObject& preview =
+      Engine::Templates::Current().Instantiate(DianzhangAsset, Engine::World::Current().Root());
+  preview.SetPosition(DianzhangPlace);
+  uIDianzhang = preview.Get<UIDianzhang>();
+  if (uIDianzhang && m_ModelImage) uIDianzhang->Init(*m_ModelImage);
+  co_await Engine::FixedStep();
+}
+
+Engine::Routine UI_MagicInfo::LoadLihua() {
+  if (m_LihuaImage) uIlihua = UIlihua::Create(Engine::World::Current().Root(), *m_LihuaImage, -1);
+  co_await Engine::FixedStep();
+}
+
+void UI_MagicInfo::OnDestroy() {
+  if (inst == this) inst = nullptr;
+}
+
+void UI_MagicInfo::OnOpen(const Framework::UserData& userData) {
+  if (const auto* given = Framework::As<UIMagicInfoDto>(userData)) dto = *given;
+  if (!dto.magic) return;
+  if (uIDianzhang) uIDianzhang->OnPlay(dto.magic->Id());
+  Render();
+}
+
+void UI_MagicInfo::OnClose(const Framework::UserData&) {
+  if (uIDianzhang) uIDianzhang->OnIdle();
+}
+
+void UI_MagicInfo::Render() {
+  const auto& keeper = *dto.magic;
+  const auto& texts = GameEntry::Localization();
+  Text_now->SetContent(Framework::Format("X{0}", keeper.Addition()));
+  Text_next->SetContent(Framework::Format("X{0}", keeper.NextLevelAddition()));
+  Text_infoName->SetContent(keeper.Name());
+  Text_infoShouyi->SetContent(Framework::Format("X{0}", keeper.Addition()));
+  Icon_info->SetSprite(
+      Engine::SpriteAtlas::Load(Engine::SpriteAtlas::Shared).Find(KeeperLook::DishIcon(keeper)));
+  Text_food->SetContent(texts.GetString(keeper.FavName()));
+  Text_zuiaishoyi->SetContent(texts.GetString("magic.item.shouyi", keeper.CommodityAddition()));
+  const ShopGame* game = dto.game ? dto.game : ShopGame::CurrentGame;
+  const bool affordable = game && game->islandData().Reputation() >= keeper.UpgradeCost();
+  btn_LevelUp->SetActive(affordable);
+  btn_UnLevelUp->SetActive(!affordable);
+  (affordable ? Text_LevelUpNum : Text_UnLevelUpNum)
+      ->SetContent(UI_Magic::CostText(keeper.UpgradeCost(), "common.levelup"));
+}
+
+void UI_MagicInfo::Upgrade() {
+  ShopGame* game = dto.game ? dto.game : ShopGame::CurrentGame;
+  const double now = Engine::World::Current().Time();
+  if (!dto.magic || !game || (m_LastTap >= 0 && now - m_LastTap < 0.4)) return;
+  m_LastTap = now;
+  const bool done = game->UpgradeMagicStoreKeeper(dto.magic->Id());
+  // Fireworks only for a level that was paid for.
+  if (done && uIlihua) uIlihua->PlayEff();
+  if (UI_Magic::inst) {
+    UI_Magic::inst->DouziFreshen();
+    UI_Magic::inst->InitMagic();
+  }
+  Render();
+}
+
+void UI_MagicInfo::Close() {
+  UI->CloseUIForm(*this);
+}
+
+void UI_MagicInfo::CloseUI() {
+  UI->CloseUIForm(*this);
+  if (UI_Main::inst) UI_Main::inst->OpenDaoyu();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/amounts/Money.h"
+#include "platform/engine/scene/Handle.h"
+#include "ui/core/UGui.h"
+
+namespace Engine {
+class Image;
+class Sprite;
+class Text;
+}  // namespace Engine
+
+/// The popup that shows a reward and grants it when the player confirms. Closing it through the form
+/// manager grants nothing.
+class UI_Reward : public UGui {
+ public:
+  static constexpr auto AssetPath = "Assets/GameMain/UI/UI_Reward/UI_Reward.prefab";
+
+  /// Fixed values: the random reward offer indexes its icons by them.
+  enum class RewardType { TurboManager = 0, Card = 1, Coin = 2, Money = 3, Daily = 4, CoinAndMoney = 5 };
+
+  /// The open argument, handed over as a shared pointer. Which of `money` and `num` counts follows from the
+  /// type.
+  struct RewardContent {
+    RewardType rewardType = RewardType::Coin;
+    /// Empty means the localised "reward.title"; an empty text shows no title.
+    std::optional<std::string> title;
+    Halvora::Money money;
+    int num = 0;
+    std::string desc;
+    /// Null means the type's own icon.
+    const Engine::Sprite* sprite = nullptr;
+  };
+
+  static const std::map<RewardType, std::string>& spriteNames();
+
+  /// Grants the reward once, then closes.
+  void CloseUI() override;
+  void Declare(Engine::Fields& fields) override;
+
+ private:
+  void OnOpen(const Framework::UserData& userData) override;
+  void Render();
+  void Grant(const RewardContent& reward);
+
+  Engine::Handle<Engine::Image> _image;
+  Engine::Handle<Engine::Text> _title, _desc, _textCoinDaily, _textMoneyDaily;
+  Engine::Handle<Engine::SceneObject> _btnConfirm, _objSingle, _objDaily;
+  std::shared_ptr<RewardContent> data;
+  /// The grant of this opening has been made.
+  bool m_Granted = false;
+};

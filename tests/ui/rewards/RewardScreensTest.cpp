@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "foundation/tables/DRCard.h"
+#include "platform/engine/widgets/Text.h"
+#include "platform/framework/form/FormManager.h"
+#include "progression/cards/CardData.h"
+#include "progression/rewards/ShopComponent.h"
+#include "ui/core/forms/UIExtension.h"
+#include "ui/rewards/card/UI_Card.h"
+#include "ui/rewards/reward/UI_Reward.h"
+
+namespace Halvora {
+namespace {
+
+class RewardScreens : public GameFixture {
+ protected:
+  UI_Reward& Open(UI_Reward::RewardContent content) {
+    GameEntry::UI().OpenUIForm(UI_Reward::AssetPath, "UIGroup",
+                               std::make_shared<UI_Reward::RewardContent>(std::move(content)));
+    m_World.RunFor(0.1f);
+    auto* form = dynamic_cast<UI_Reward*>(GameEntry::UI().GetUIForm(UI_Reward::AssetPath));
+    EXPECT_NE(form, nullptr);
+    return *form;
+  }
+  std::string TextAt(UI_Reward& form, std::string_view path) {
+    Engine::SceneObject* found = form.Object().Find(path);
+    return found && found->Get<Engine::Text>() ? found->Get<Engine::Text>()->Content() : "(none)";
+  }
+  bool ActiveAt(UI_Reward& form, std::string_view path) {
+    Engine::SceneObject* found = form.Object().Find(path);
+    return found && found->ActiveInTree();
+  }
+};
+
+TEST_F(RewardScreens, ThePopupGrantsItsBoxesOnceAndNothingWhenClosedByTheManager) {
+  GameEntry::Shop().SetTreasureBoxCount(1);
+  UI_Reward& boxes = Open({.rewardType = UI_Reward::RewardType::Card, .num = 3, .desc = "3 boxes"});
+  EXPECT_EQ(TextAt(boxes, "Dialog/Frame/Header/Title"), "Reward");
+  EXPECT_EQ(TextAt(boxes, "Dialog/Frame/Body/Single/Desc"), "3 boxes");
+  boxes.CloseUI();
+  boxes.CloseUI();
+  m_World.RunFor(0.1f);
+  EXPECT_EQ(GameEntry::Shop().TreasureBoxCount(), 4);
+
+  Open({.rewardType = UI_Reward::RewardType::Card, .num = 3});
+  UIExtension::CloseAllPopup(GameEntry::UI());
+  m_World.RunFor(0.1f);
+  EXPECT_EQ(GameEntry::Shop().TreasureBoxCount(), 4);
+}
+
+TEST_F(RewardScreens, TwoAmountsShowOnTwoLinesAndAnEmptyTitleStaysEmpty) {
+  struct Case {
+    UI_Reward::RewardType type;
+    bool twoLines;
+  };
+  for (const Case& c :
+       {Case{UI_Reward::RewardType::Daily, true}, Case{UI_Reward::RewardType::CoinAndMoney, true},
+        Case{UI_Reward::RewardType::Coin, false}, Case{UI_Reward::RewardType::Money, false},
+        Case{UI_Reward::RewardType::TurboManager, false}}) {
+    UI_Reward& form = Open({.rewardType = c.type, .title = "", .money = Money(1500), .num = 2});
+    EXPECT_EQ(ActiveAt(form, "Dialog/Frame/Body/Daily"), c.twoLines) << static_cast<int>(c.type);
+    EXPECT_EQ(ActiveAt(form, "Dialog/Frame/Body/Single"), !c.twoLines) << static_cast<int>(c.type);
+    EXPECT_EQ(TextAt(form, "Dialog/Frame/Header/Title"), "");
+    if (c.twoLines) {
+      EXPECT_EQ(TextAt(form, "Dialog/Frame/Body/Daily/Coin/Amount"), "X2");
+      EXPECT_EQ(TextAt(form, "Dialog/Frame/Body/Daily/Money/Amount"), "X" + Money(1500).ToFormatString());
+    }
+    UIExtension::CloseAllPopup(GameEntry::UI());
+    m_World.RunFor(0.1f);
+  }
+}
+
+TEST_F(RewardScreens, CardsSortRarestFirstAndUnlockedBeforeLocked) {
+  const auto* table = GameEntry::DataTable().GetDataTable<DRCard>();
+  ASSERT_NE(table, nullptr);
+  // Card 1 is common, 6 uncommon, 201 and 203 rare.
+  std::vector<CardData> cards{CardData(*table->GetDataRow(1), 1), CardData(*table->GetDataRow(201), 0),
+                              CardData(*table->GetDataRow(6), 2), CardData(*table->GetDataRow(203), 1),
+                              CardData(*table->GetDataRow(2), 0)};
+  std::vector<int> order;
+  for (const CardData* card : UI_Card::SortCards(cards)) order.push_back(card->CardId());
+  EXPECT_EQ(order, (std::vector<int>{203, 6, 1, 201, 2}));
+}
+
+}  // namespace
+}  // namespace Halvora
