@@ -184,6 +184,9 @@ void UI_Main::Bind(ShopGame& game) {
   }));
   m_Connections.push_back(
       game.GetCoin().onValueChanged.Connect([this](const auto&, const auto&) { OnCoinChanged(); }));
+  // Spending and prestige raise no island event; the amount itself, which prestige empties in place, does.
+  m_Connections.push_back(game.GetMoney().onValueChanged.Connect(
+      [this](const auto& money, const auto&) { m_RollingMoney->ToValue(Money(money.Value())); }));
   // The money that changed before the HUD was bound, or without an event, is caught up with.
   CallEvery(0.25f, 0.25f, [this] {
     if (m_Game && !m_RollingMoney->IsRolling() && !(m_RollingMoney->Value() == m_Game->GetMoney())) {

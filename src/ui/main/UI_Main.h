@@ -133,8 +133,6 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   void SetOpenAward(bool open) { isOpenAward = open; }
 
   void Declare(Engine::Fields& fields) override;
-  /// Brings the island back into view after a screen over it has closed.
-  void OpenDaoyu() {}
 
   Engine::Handle<Engine::Button> btnDoubleProfit, btnSolicitVisitorSpeedUp, btnManager;
 
