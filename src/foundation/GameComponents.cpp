@@ -26,6 +26,11 @@
 #include "ui/core/FlashMaterial.h"
 #include "ui/main/UI_Main.h"
 #include "ui/main/loading/UI_Loading.h"
+#include "ui/main/manager/UI_Manager.h"
+#include "ui/main/map/UI_Map.h"
+#include "ui/main/setting/UI_Setting.h"
+#include "ui/main/tips/UI_Tips.h"
+#include "ui/main/unlock/UI_UnLock.h"
 
 namespace Halvora {
 
@@ -47,6 +52,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<UI_Loading>("UI_Loading");
   RegisterCoreComponents(registry);
   registry.Add<UI_Main>("UI_Main");
+  // The main popups and the loading form.
+  registry.Add<UI_Manager>("UI_Manager");
+  registry.Add<UI_Map>("UI_Map");
+  registry.Add<UI_Setting>("UI_Setting");
+  registry.Add<UI_Tips>("UI_Tips");
+  registry.Add<UI_UnLock>("UI_UnLock");
   registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");
   registry.Add<Game::IslandMap>("IslandMap");
   registry.Add<TouchCamera>("TouchCamera");

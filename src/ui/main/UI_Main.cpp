@@ -3,12 +3,22 @@
 #include "foundation/amounts/Coin.h"
 #include "foundation/records/IslandData.h"
 #include "foundation/records/PlayerData.h"
+#include "foundation/startup/GameEntry.h"
+#include "foundation/util/SoundExtension.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/core/FrameworkLog.h"
+#include "platform/framework/data/SettingStore.h"
+#include "platform/framework/form/FormManager.h"
 #include "simulation/game/ShopGame.h"
+#include "simulation/ship/MortgageManager.h"
 #include "simulation/shop/Shop.h"
 #include "ui/core/RollingMoney.h"
+#include "ui/main/manager/UI_Manager.h"
+#include "ui/main/map/UI_Map.h"
+#include "ui/main/setting/UI_Setting.h"
+#include "ui/main/tips/UI_Tips.h"
+#include "ui/main/unlock/UI_UnLock.h"
 
 using Halvora::Game::ShopGameEventId;
 
@@ -16,6 +26,9 @@ void UI_Main::Declare(Engine::Fields& fields) {
   fields.Required("money", m_MoneyText);
   fields.Required("coin", m_CoinText);
   fields.Required("profit", m_ProfitText);
+  fields.Operation("OpenSetting", this, &UI_Main::OpenSetting);
+  fields.Operation("OpenChaojijingjiren", this, &UI_Main::OpenChaojijingjiren);
+  fields.Operation("OpenMap", this, &UI_Main::OpenMap);
 }
 
 void UI_Main::OnInit(const Framework::UserData& userData) {
@@ -25,6 +38,9 @@ void UI_Main::OnInit(const Framework::UserData& userData) {
   m_RollingMoney->SetShowDelegate([text = m_MoneyText](const std::string& shown) {
     if (text) text->SetContent(shown);
   });
+  using namespace Halvora::SoundExtension;
+  Mute(GameEntry::Sound(), MusicGroup, GameEntry::Setting().GetBool("Music"));
+  Mute(GameEntry::Sound(), EffectGroup, GameEntry::Setting().GetBool("Sound"));
 }
 
 void UI_Main::OnOpen(const Framework::UserData& userData) {
@@ -82,16 +98,35 @@ void UI_Main::ShowShopDetail(Halvora::Game::Shop& shop, const std::vector<Halvor
                                 static_cast<int>(shops.size()));
 }
 
-// Until the offline popup offers to multiply them, the earnings are granted once, as they come.
 void UI_Main::ShowOfflineProfit(Engine::TimeSpan time, const Halvora::Money& profit) {
-  Framework::FrameworkLog::Info("[UI_Main]ShowOfflineProfit:{0} {1}", time.TotalSeconds(),
-                                profit.ToFormatString());
-  if (!m_Game) return;
-  m_Game->AddMoney(profit);
-  m_Game->OfflineProfitTaken();
+  Framework::FrameworkLog::Info("[UIMain]ShowOfflineProfit:{0}", profit.ToFormatString());
+  if (UI_Tips::inst && UI_Tips::inst->IsOpen()) {
+    UI_Tips::inst->ResetGuaji(time, profit);
+    return;
+  }
+  GameEntry::UI().OpenUIForm(UI_Tips::AssetPath, "DefaultGroup", UI_Tips::UITipsDto{time, profit, m_Game});
 }
 
-void UI_Main::ConfirmUnlockShop(Halvora::Game::ShopGame&, Halvora::ShopFieldData&,
-                                std::function<void(bool)>) {
-  Framework::FrameworkLog::Info("[UI_Main]ConfirmUnlockShop");
+void UI_Main::ConfirmUnlockShop(Halvora::Game::ShopGame& game, Halvora::ShopFieldData& data,
+                                std::function<void(bool)> result) {
+  GameEntry::UI().OpenUIForm(UI_UnLock::AssetPath, "DefaultGroup",
+                             UI_UnLock::UIUnLockDto{&game, &data, std::move(result)});
+}
+
+void UI_Main::OpenSetting() {
+  GameEntry::UI().OpenUIForm(UI_Setting::AssetPath, "DefaultGroup");
+}
+
+void UI_Main::OpenChaojijingjiren() {
+  if (!m_Game) return;
+  GameEntry::UI().OpenUIForm(UI_Manager::AssetPath, "UIGroup",
+                             UI_Manager::UIManagerDto{m_Game->Manager(), &m_Game->GetMoney()});
+}
+
+void UI_Main::OpenMap() {
+  GameEntry::UI().OpenUIForm(UI_Map::AssetPath, "UIGroup");
+}
+
+void UI_Main::AnimationDouzi(int magicBean) {
+  Framework::FrameworkLog::Info("[UIMain]AnimationDouzi:{0}", magicBean);
 }

@@ -38,6 +38,12 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
   void ConfirmUnlockShop(Halvora::Game::ShopGame& game, Halvora::ShopFieldData& data,
                          std::function<void(bool)> result) override;
 
+  void OpenSetting();
+  void OpenChaojijingjiren();
+  void OpenMap();
+  /// The beans that an island upgrade banked, shown as they fly in; nothing is credited.
+  void AnimationDouzi(int magicBean);
+
   void Declare(Engine::Fields& fields) override;
 
  private:
