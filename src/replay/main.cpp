@@ -18,15 +18,15 @@ constexpr Engine::PixelSize UsualSize{540, 960};
 
 const std::string GuideStepKey{Constant::DataSaveKey::GuideStep};
 
-Framework::SettingStore& Settings() {
-  auto* settings = Framework::FrameworkComponent::Find<Framework::SettingStore>();
-  if (!settings) throw std::runtime_error("The launch scene has no settings store");
-  return *settings;
+/// Null in a fixture without one.
+Framework::SettingStore* Settings() {
+  return Framework::FrameworkComponent::Find<Framework::SettingStore>();
 }
 
 /// Scripts play a returning player, who has read the first run's letter, unless they begin with `first-run`.
 void SkipIntro() {
-  if (!Settings().HasSetting(GuideStepKey)) Settings().SetInt(GuideStepKey, 1);
+  if (auto* settings = Settings(); settings && !settings->HasSetting(GuideStepKey))
+    settings->SetInt(GuideStepKey, 1);
 }
 
 /// Stops at the first command that fails, and answers whether none did. `restart` quits the game, which
@@ -41,7 +41,7 @@ bool Play(std::optional<App>& app, const Options& options, Replay::Player& playe
         app.emplace(options);
         SkipIntro();
       } else if (line == "first-run") {
-        Settings().RemoveSetting(GuideStepKey);
+        if (auto* settings = Settings()) settings->RemoveSetting(GuideStepKey);
       } else {
         Replay::RunCommand(player, line);
       }
