@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/Constants.h"
 #include "foundation/GameComponents.h"
 #include "foundation/startup/GameEntry.h"
 #include "foundation/startup/ProcedurePreload.h"
@@ -16,10 +17,12 @@
 #include "platform/engine/host/PreferencesStore.h"
 #include "platform/engine/scene/World.h"
 #include "platform/framework/FrameworkComponents.h"
+#include "platform/framework/data/SettingStore.h"
 
 namespace Halvora {
 
-/// The real launch scene before its first frame, with a clock that stands still and a save in memory.
+/// The real launch scene before its first frame, with a clock that stands still and a save in memory, of a
+/// player who has read the first run's letter.
 class LaunchFixture : public testing::Test {
  protected:
   LaunchFixture() {
@@ -28,6 +31,7 @@ class LaunchFixture : public testing::Test {
     Framework::RegisterFrameworkComponents(registry);
     RegisterGameComponents(registry);
     Engine::Templates::Current().Instantiate("Assets/GameMain/Scenes/Launch.scene", m_World.Root());
+    GameEntry::Setting().SetInt(std::string(Constant::DataSaveKey::GuideStep), 1);
   }
 
   Engine::Log::Capture m_Log;

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # replay.sh PROGRAM SCRIPT: plays a script on an empty save folder, and fails if anything reaches the terminal.
-# A script in a folder of tests/replays/ plays the fixture of that name in place of the game. It runs inside the
-# save folder, so that its shots go away with it. A save beside the script (NAME.save.json for NAME.replay) is
-# where it starts from.
+# A script in a folder of tests/replays/ plays the fixture of that name: its GameMain in place of the game's, and
+# its preferences.json as the save that the game starts from; a save beside the script (NAME.save.json for
+# NAME.replay) comes before it. It runs inside the save folder, so that its shots go away with it.
 set -euo pipefail
 
 program=$(realpath "$1")
 script=$(realpath "$2")
 fixture=$(realpath -m "$(dirname "$0")/fixtures/$(basename "$(dirname "$2")")")
 options=(--clock 2027-01-04T09:00:00)
-[[ ! -d $fixture ]] || options+=(--assets "$fixture")
+[[ ! -d $fixture/GameMain ]] || options+=(--assets "$fixture")
 save=$(mktemp -d)
 trap 'cat "$save/terminal" >&2; rm -rf "$save"' EXIT
-
+[[ ! -f $fixture/preferences.json ]] || cp "$fixture/preferences.json" "$save/"
 [[ ! -f ${script%.replay}.save.json ]] || cp "${script%.replay}.save.json" "$save/preferences.json"
+
 cd "$save"
 "$program" --save-dir "$save" "${options[@]}" "$script" 2>"$save/terminal"
 [[ ! -s $save/terminal ]]

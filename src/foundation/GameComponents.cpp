@@ -26,11 +26,17 @@
 #include "simulation/shop/IslandShopConfigHelper.h"
 #include "ui/core/CoreComponents.h"
 #include "ui/core/FlashMaterial.h"
+#include "ui/main/PopupArguments.h"
 #include "ui/main/UI_Main.h"
 #include "ui/main/extras/UI_Game.h"
 #include "ui/main/hud/HudBadges.h"
 #include "ui/main/loading/UI_Loading.h"
+#include "ui/main/manager/UI_Manager.h"
+#include "ui/main/map/UI_Map.h"
+#include "ui/main/setting/UI_Setting.h"
 #include "ui/main/shop/ShopDetailComponents.h"
+#include "ui/main/tips/UI_Tips.h"
+#include "ui/main/unlock/UI_UnLock.h"
 #include "ui/rewards/RewardComponents.h"
 
 namespace Halvora {
@@ -59,7 +65,14 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<UI_SolicitVisitorSpeedUpCountDown>("UI_SolicitVisitorSpeedUpCountDown");
   registry.Add<Halvora::UI::UI_Game>("UI_Game");
   RegisterShopDetailComponents(registry);
+  RegisterPopupArguments();
   RegisterRewardComponents(registry);
+  // The main popups and the loading form.
+  registry.Add<UI_Manager>("UI_Manager");
+  registry.Add<UI_Map>("UI_Map");
+  registry.Add<UI_Setting>("UI_Setting");
+  registry.Add<UI_Tips>("UI_Tips");
+  registry.Add<UI_UnLock>("UI_UnLock");
   registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");
   registry.Add<Game::IslandMap>("IslandMap");
   registry.Add<TouchCamera>("TouchCamera");

@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "foundation/Constants.h"
 #include "platform/engine/host/Random.h"
+#include "platform/framework/data/SettingStore.h"
 #include "replay/Commands.h"
 
 namespace {
@@ -14,12 +16,35 @@ using namespace Halvora;
 
 constexpr Engine::PixelSize UsualSize{540, 960};
 
-/// Stops at the first command that fails, and answers whether none did.
-bool Play(Replay::Player& player, std::istream& script) {
+const std::string GuideStepKey{Constant::DataSaveKey::GuideStep};
+
+/// Null in a fixture without one.
+Framework::SettingStore* Settings() {
+  return Framework::FrameworkComponent::Find<Framework::SettingStore>();
+}
+
+/// Scripts play a returning player, who has read the first run's letter, unless they begin with `first-run`.
+void SkipIntro() {
+  if (auto* settings = Settings(); settings && !settings->HasSetting(GuideStepKey))
+    settings->SetInt(GuideStepKey, 1);
+}
+
+/// Stops at the first command that fails, and answers whether none did. `restart` quits the game, which
+/// saves, and starts it again on the same save folder.
+bool Play(std::optional<App>& app, const Options& options, Replay::Player& player, std::istream& script) {
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     try {
-      Replay::RunCommand(player, line);
+      if (line == "restart") {
+        app->World().Quit();
+        app.reset();
+        app.emplace(options);
+        SkipIntro();
+      } else if (line == "first-run") {
+        if (auto* settings = Settings()) settings->RemoveSetting(GuideStepKey);
+      } else {
+        Replay::RunCommand(player, line);
+      }
     } catch (const std::exception& error) {
       fmt::print(stderr, "line {}: {}: {}\n", number, line, error.what());
       return false;
@@ -49,10 +74,11 @@ int main(int argc, char** argv) try {
 
   Engine::Random::Seed(seed);
   Engine::WallClock clock(*start);
-  App app(options);
+  std::optional<App> app(std::in_place, options);
+  SkipIntro();
   Replay::Player player(clock, options.size.value_or(UsualSize));
-  const bool succeeded = Play(player, file.is_open() ? file : std::cin);
-  app.World().Quit();
+  const bool succeeded = Play(app, options, player, file.is_open() ? file : std::cin);
+  app->World().Quit();
   return succeeded ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

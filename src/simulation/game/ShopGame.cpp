@@ -68,7 +68,7 @@ ShopGame::ShopGame(std::shared_ptr<PlayerData> data) : playerData(std::move(data
   UpdateShopProductSpeed();
   UpdateCollectSpeed();
   // The absence before this start is offered at the first entry into play.
-  m_UntakenAway = islandData().leftAt.Ticks() == 0 ? Engine::TimeSpan{} : islandData().LeaveTime();
+  m_UntakenSince = islandData().leftAt;
   CurrentGame = this;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/amounts/Currency.h"
 #include "foundation/amounts/Money.h"
 #include "foundation/time/LogicTimeDownCounter.h"
+#include "platform/engine/host/DateTime.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/Signal.h"
 #include "platform/framework/entity/EntityBehaviour.h"
@@ -140,8 +141,9 @@ class ShopGame {
   /// Offers the earnings of the time away; the absence stays untaken until `OfflineProfitTaken`.
   void ShowOfflineProfit();
   /// The HUD granted the offer it was shown.
-  void OfflineProfitTaken() { m_UntakenAway = {}; }
-  /// Stores now, less an absence whose earnings are still untaken, so that the next offer holds it.
+  void OfflineProfitTaken() { m_UntakenSince = {}; }
+  /// Stores now, or while an offer is untaken the leave time it was measured from, so that the next offer
+  /// holds that absence and the time since.
   void SaveLeaveTime();
   bool CanShopUnlock(int shopIndex) const;
   bool UnlockShop(int index, CurrencyType currencyType);
@@ -207,7 +209,8 @@ class ShopGame {
   IGameMainUI* m_UiMain = nullptr;
   Engine::Handle<Engine::SceneBehaviour> m_UiMainForm;
   /// The absence whose earnings have not been granted yet.
-  Engine::TimeSpan m_UntakenAway;
+  /// The leave time of the absence whose earnings are untaken; 0 when there is none.
+  Engine::DateTime m_UntakenSince;
   std::vector<Engine::Connection> m_Connections;
   Engine::Connection m_MapConnection, m_PickConnection;
 };

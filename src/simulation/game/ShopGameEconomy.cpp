@@ -103,7 +103,7 @@ void ShopGame::ShowOfflineProfit() {
   const bool playing = video && video->Playing();
   FrameworkLog::Info("GameEntry.Advertisement.Playing:{0}", playing);
   // A tutorial step or a video takes the screen: nothing is offered and the absence is not carried over.
-  m_UntakenAway = {};
+  m_UntakenSince = {};
   if (playing) return;
   IslandData& island = islandData();
   const DateTime now = DateTime::Now();
@@ -116,13 +116,13 @@ void ShopGame::ShowOfflineProfit() {
   const TimeSpan promoted = std::min(now, island.PromotionEndTime) - left;
   if (promoted > TimeSpan{}) profit.Add(rate * promoted.TotalSeconds());
   if (IGameMainUI* ui = uiMain()) {
-    m_UntakenAway = away;
+    m_UntakenSince = left;
     ui->ShowOfflineProfit(away, profit);
   }
 }
 
 void ShopGame::SaveLeaveTime() {
-  islandData().leftAt = DateTime::Now() - m_UntakenAway;
+  islandData().leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince : DateTime::Now();
   FrameworkLog::Error("[ShopGame]SaveLeaveTime");
 }
 

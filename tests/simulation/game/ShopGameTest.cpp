@@ -156,17 +156,19 @@ TEST_F(IslandFixture, OfflineEarningsPayThePromotedPartTwice) {
   EXPECT_NEAR(watcher.offers[0].second.Value(), Game().ProfitSpeed().Value() * 140, 1e-6);
 }
 
-// An absence whose earnings were never granted survives a pause, so the next offer still holds it, once.
+// An absence whose earnings were never granted survives a pause, with the time the offer stood open, so the
+// next offer still holds it, once.
 TEST_F(IslandFixture, AnUntakenAbsenceIsKeptThroughTheNextLeaveTime) {
   auto& watcher = m_World.Root().CreateChild("Watcher").Add<OfferWatcher>();
   Game().SetMainUI(&watcher);
   Island().leftAt = Engine::DateTime::Now() - Engine::TimeSpan::FromHours(3);
   Game().ShowOfflineProfit();
+  m_Clock.Advance(Engine::TimeSpan::FromMinutes(1));
   Game().SaveLeaveTime();
   m_Clock.Advance(Engine::TimeSpan::FromSeconds(50));
   Game().ShowOfflineProfit();
   ASSERT_EQ(watcher.offers.size(), 2u);
-  EXPECT_EQ(watcher.offers[1].first, Engine::TimeSpan::FromHours(3) + Engine::TimeSpan::FromSeconds(50));
+  EXPECT_EQ(watcher.offers[1].first, Engine::TimeSpan::FromHours(3) + Engine::TimeSpan::FromSeconds(110));
   Game().OfflineProfitTaken();
   Game().SaveLeaveTime();
   m_Clock.Advance(Engine::TimeSpan::FromSeconds(10));

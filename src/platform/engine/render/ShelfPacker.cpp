@@ -21,8 +21,16 @@ std::optional<glm::ivec2> ShelfPacker::Place(glm::ivec2 size) {
   });
   if (shelf == m_Shelves.end()) {
     const int top = m_Shelves.empty() ? 0 : m_Shelves.back().top + m_Shelves.back().height;
-    if (top + height > m_Side || size.x > m_Side) return std::nullopt;
-    shelf = m_Shelves.insert(shelf, {top, height, 0});
+    if (size.x > m_Side) return std::nullopt;
+    if (top + height <= m_Side) {
+      shelf = m_Shelves.insert(shelf, {top, height, 0});
+    } else {
+      // Out of rows: a taller shelf with room left takes it, rather than nothing.
+      shelf = std::ranges::find_if(m_Shelves, [&](const Shelf& other) {
+        return other.height >= height && other.filled + size.x <= m_Side;
+      });
+      if (shelf == m_Shelves.end()) return std::nullopt;
+    }
   }
   const glm::ivec2 corner(shelf->filled, shelf->top);
   shelf->filled += size.x;

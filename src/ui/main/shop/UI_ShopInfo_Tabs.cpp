@@ -436,9 +436,9 @@ void UI_ShopInfo_StoreKeeper::Refresh() {
                       charactor ? charactor->SpriteId() : std::string());
   if (keeper.Unlocked()) {
     RefreshUnlocked(keeper);
-    _textUpgradeBtn->SetContent(GameEntry::Localization().GetString("common.levelup"));
+    _textUpgradeBtn->SetContent(GameEntry::Localization().GetString("shopinfo.levelup"));
   } else {
-    _textUpgradeBtn->SetContent(GameEntry::Localization().GetString("common.lock"));
+    _textUpgradeBtn->SetContent(GameEntry::Localization().GetString("shopinfo.unlock"));
   }
   RefreshButton(keeper);
   Show(_objUnlocked, keeper.Unlocked());
