@@ -448,8 +448,9 @@ def main():
     sand_control = grown(control, widths)
     sand = cut_corners(sand_control, SMOOTHING)
     foam = cut_corners(grown(sand_control, [FOAM] * len(control)), SMOOTHING)
-    shallows = cut_corners(grown(sand_control, [SHALLOWS] * len(control)), SMOOTHING)
-    shoals = cut_corners(grown(sand_control, [SHALLOWS * 0.45] * len(control)), SMOOTHING)
+    # The clear water blurs its own edge, and needs no more than one round of smoothing.
+    shallows = cut_corners(grown(sand_control, [SHALLOWS] * len(control)), SMOOTHING - 1)
+    shoals = cut_corners(grown(sand_control, [SHALLOWS * 0.45] * len(control)), SMOOTHING - 1)
     islet = blob(rng, world(*ISLET[:2]), 1.0)
     islet_grass = grown(islet, [ISLET[2] - 1] * len(islet))
     islet_sand = grown(islet, [ISLET[3] - 1] * len(islet))
@@ -480,7 +481,7 @@ def main():
     for i in range(len(SLOTS)):
         x0, z0, x1, z1 = slot_area(i, 0.5)
         for grow, y, color in PAVING:
-            add(f'      <Box size="{fmt(x1 - x0 + 2 * grow)} 0.1 {fmt(z1 - z0 + 2 * grow)}" round="0.04" '
+            add(f'      <Box size="{fmt(x1 - x0 + 2 * grow)} 0.1 {fmt(z1 - z0 + 2 * grow)}" '
                 f'at="{fmt((x0 + x1) / 2)} {fmt(y, 3)} {fmt((z0 + z1) / 2)}" color="{color}"/>')
     gx, gz, gr = GARDEN
     path_start, path_end = gz - gr + 0.2, ROAD[0][1] + ROAD_HALF

@@ -440,6 +440,27 @@ def touches(kind, p, style):
     return []
 
 
+def building_parts(building):
+    """The building, and a plainer copy of it that casts its shadow: only its large shapes, which stand where
+    the building's own surfaces are, so that it still shades itself where it matters."""
+    def large(node):
+        v = node.values
+        if "repeat" in v:
+            return False
+        if node.kind == "Box":
+            size = v["size"]
+            return min(size) >= 0.25 and sorted(size)[1] >= 0.8
+        if node.kind in ("Cylinder", "Cone"):
+            return v.get("radius", 0.5) >= 0.3 and v.get("height", 1) >= 0.3
+        if node.kind == "Sphere":
+            return v.get("radius", 0.5) >= 0.4
+        return node.kind in ("Lathe", "Extrusion")
+
+    building.values["shadow"] = False
+    caster = Model(*[node for node in building.children if large(node)], shadowOnly=True)
+    return Obj("Building", building), Obj("BuildingShadow", caster)
+
+
 # ---------------------------------------------------------------- style 1: a cart under an awning
 
 
@@ -472,7 +493,7 @@ def stall(kind, p):
     )
     dish_obj, top = roof_dish(kind, (0, 3.82, 0.55), 2.7)
     return Obj(None,
-               Obj("Building", building),
+               *building_parts(building),
                awning_obj(kind, (0, 2.95, 1.95), scale=(1.08, 0.8, 0.7)),
                use(f"shop/parts/{kind}_sign", "Sign", at=(0, 0.68, -1.8), rotate=(0, 180, 0), scale=0.5),
                dish_obj,
@@ -541,7 +562,7 @@ def shop(kind, p):
     )
     dish_obj, top = roof_dish(kind, (0, 5.7, -0.5), 3.7)
     return Obj(None,
-               Obj("Building", building),
+               *building_parts(building),
                awning_obj(kind, (0.4, 2.75, 2.35), scale=(1.25, 1, 0.9)),
                use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.6, -3.2), rotate=(0, 180, 0)),
                dish_obj,
@@ -590,7 +611,7 @@ def landmark(kind, p):
     )
     dish_obj, top = roof_dish(kind, (0, 9.4, -1.3), 5.0)
     return Obj(None,
-               Obj("Building", building),
+               *building_parts(building),
                awning_obj(kind, (0.3, 3.05, 2.95), scale=(1.35, 1, 0.9)),
                use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.6, -4.0), rotate=(0, 180, 0), scale=1.25),
                dish_obj,

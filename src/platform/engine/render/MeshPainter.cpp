@@ -1,10 +1,10 @@
 #include "platform/engine/render/MeshPainter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 #include <tuple>
-#include <algorithm>
 
 namespace Engine {
 namespace {
@@ -166,8 +166,8 @@ MeshPainter::MeshPainter()
                  Gl::Program(Source(PooledVertex, LitVertexShader), ShadowedFragmentShader)} {}
 
 void MeshPainter::PaintDepth(const MeshBatches& casters, const Mat4& worldToClip, RenderStats& stats) {
-  PaintSolid(casters, m_Depth, [&](const Gl::Program& program) { Set(program, "worldToClip", worldToClip); },
-             stats);
+  PaintSolid(
+      casters, m_Depth, [&](const Gl::Program& program) { Set(program, "worldToClip", worldToClip); }, stats);
 }
 
 void MeshPainter::PaintLit(const MeshBatches& visible, const Mat4& worldToClip, Vec3 viewDirection,
@@ -229,13 +229,15 @@ void MeshPainter::PaintSolid(const MeshBatches& batches, const Programs& program
     const float slot = static_cast<float>(PoolSlotOf(batch.mesh));
     for (const MeshBatches::Instance& instance : batches.Instances().subspan(batch.first, batch.count)) {
       m_Pooled.push_back({instance.worldRows, instance.tint, instance.unlit,
-                          Vec2(slot, static_cast<float>(vertexCount)), PoolDrawSize(vertexCount), batch.mirrored});
+                          Vec2(slot, static_cast<float>(vertexCount)), PoolDrawSize(vertexCount),
+                          batch.mirrored});
     }
     stats.triangles += batch.count * batch.mesh->TriangleCount();
   }
 
   if (!m_Pooled.empty()) {
-    std::ranges::stable_sort(m_Pooled, {}, [](const PooledInstance& p) { return std::tie(p.drawSize, p.mirrored); });
+    std::ranges::stable_sort(m_Pooled, {},
+                             [](const PooledInstance& p) { return std::tie(p.drawSize, p.mirrored); });
     UploadPool();
     programs.pooled.Use();
     setUp(programs.pooled);

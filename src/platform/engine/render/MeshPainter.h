@@ -13,8 +13,8 @@
 namespace Engine {
 
 /// Draws batches of meshes into the bound framebuffer, uploading each mesh when it is first seen. Small solid
-/// meshes share one pool on the device, from which one call draws every instance of them whose meshes are of a
-/// size, whatever their shapes.
+/// meshes share one pool on the device, from which one call draws every instance of them whose meshes are of
+/// a size, whatever their shapes.
 class MeshPainter {
  public:
   MeshPainter();
