@@ -27,9 +27,9 @@ ROAD_START, ROAD_END = (50.8, -33.9), (-53.6, 44.1)
 PIERS = [((50.4, -33.9), 0.0), ((-53.2, 44.1), 180.0)]
 PIER_LENGTH = 11.0
 
-# Building centre and facing of each slot: "z" fronts +z towards a road to the north, "x" fronts -x.
-SLOTS = [((32.5, -42.9), "z"), ((25.0, -26.1), "x"), ((11.5, -23.5), "z"), ((5.1, -4.7), "x"),
-         ((-9.5, -0.6), "z"), ((-12.5, 13.2), "x"), ((-33.8, 17.7), "z"), ((-34.4, 31.5), "x")]
+# Building centre of each slot and the way its front faces, towards the road.
+SLOTS = [((32.5, -24.9), (0, -1)), ((7.0, -26.1), (1, 0)), ((11.5, -5.5), (0, -1)), ((-12.9, -4.7), (1, 0)),
+         ((-9.5, 17.4), (0, -1)), ((-30.5, 13.2), (1, 0)), ((-33.8, 35.7), (0, -1)), ((-52.4, 31.5), (1, 0))]
 SLOT_HALF = 4.5
 
 # The edge of the grass, (u, v) with the width of the beach beyond it, clockwise from the landing stage.
@@ -38,10 +38,10 @@ GRASS = [
     (11.5, 26.0, 2.0), (13.0, 33.0, 1.6), (11.0, 40.0, 2.5), (6.0, 46.0, 4.5), (4.5, 53.0, 5.5),
     (7.0, 60.0, 3.0), (11.5, 66.0, 1.4), (12.0, 72.0, 1.4), (8.0, 78.0, 2.5), (5.5, 86.0, 4.0),
     (7.0, 95.0, 3.5), (5.0, 104.0, 3.0), (3.5, 112.0, 3.5), (2.0, 119.0, 3.0), (-3.0, 124.5, 2.5),
-    (-9.0, 128.0, 2.5), (-14.5, 126.5, 3.0), (-19.5, 125.5, 4.0), (-25.0, 120.0, 4.5), (-29.0, 112.0, 3.5),
-    (-31.5, 102.0, 2.5), (-32.5, 92.0, 2.0), (-30.5, 85.0, 3.0), (-25.5, 80.0, 5.0), (-24.5, 74.0, 5.5),
-    (-28.0, 67.0, 3.0), (-28.0, 60.0, 2.0), (-33.5, 54.0, 1.4), (-31.0, 48.0, 1.6), (-27.0, 42.0, 3.5),
-    (-26.5, 35.0, 3.0), (-27.0, 27.0, 3.0), (-28.5, 19.0, 2.5), (-28.0, 10.0, 2.0), (-27.5, 2.0, 2.5),
+    (-9.0, 128.0, 2.5), (-14.5, 126.5, 3.0), (-19.5, 125.5, 4.0), (-27.0, 122.0, 4.0), (-32.5, 113.0, 3.0),
+    (-33.0, 102.0, 2.5), (-32.5, 92.0, 2.0), (-30.5, 85.0, 3.0), (-25.5, 80.0, 5.0), (-24.5, 74.0, 5.5),
+    (-28.0, 67.0, 3.0), (-28.0, 60.0, 2.0), (-33.5, 54.0, 1.4), (-31.0, 48.0, 1.6), (-28.0, 42.0, 3.5),
+    (-29.0, 35.5, 3.0), (-30.5, 28.0, 2.5), (-28.5, 19.0, 2.5), (-28.0, 10.0, 2.0), (-27.5, 2.0, 2.5),
     (-25.0, -4.5, 3.5),
     (-21.0, -10.0, 4.0), (-15.5, -15.5, 5.0), (-8.0, -19.0, 5.5), (-1.0, -17.5, 4.5), (2.5, -11.5, 2.5),
 ]
@@ -152,11 +152,11 @@ def road_outline(half):
 
 def slot_area(index, margin=0.0):
     """The building's square and the strip from it to the road: (x0, z0, x1, z1)."""
-    (x, z), facing = SLOTS[index]
+    (x, z), (fx, fz) = SLOTS[index]
     h = SLOT_HALF + margin
-    if facing == "z":
-        return (x - h, z - h, x + h, z + 9 - ROAD_HALF + margin)
-    return (x - 9 + ROAD_HALF - margin, z - h, x + h, z + h)
+    reach = 9 - ROAD_HALF - SLOT_HALF  # from the square's front edge to the road's edge
+    x0, z0, x1, z1 = x - h, z - h, x + h, z + h
+    return (x0 + min(fx, 0) * reach, z0 + min(fz, 0) * reach, x1 + max(fx, 0) * reach, z1 + max(fz, 0) * reach)
 
 
 def in_box(point, box):
@@ -448,8 +448,9 @@ def main():
     sand_control = grown(control, widths)
     sand = cut_corners(sand_control, SMOOTHING)
     foam = cut_corners(grown(sand_control, [FOAM] * len(control)), SMOOTHING)
-    shallows = cut_corners(grown(sand_control, [SHALLOWS] * len(control)), SMOOTHING)
-    shoals = cut_corners(grown(sand_control, [SHALLOWS * 0.45] * len(control)), SMOOTHING)
+    # The clear water blurs its own edge, and needs no more than one round of smoothing.
+    shallows = cut_corners(grown(sand_control, [SHALLOWS] * len(control)), SMOOTHING - 1)
+    shoals = cut_corners(grown(sand_control, [SHALLOWS * 0.45] * len(control)), SMOOTHING - 1)
     islet = blob(rng, world(*ISLET[:2]), 1.0)
     islet_grass = grown(islet, [ISLET[2] - 1] * len(islet))
     islet_sand = grown(islet, [ISLET[3] - 1] * len(islet))
@@ -460,7 +461,7 @@ def main():
     for i in range(len(SLOTS)):
         x0, z0, x1, z1 = slot_area(i)
         for corner in ((x0, z0), (x0, z1), (x1, z0), (x1, z1)):
-            assert inside(corner, grass) and edge_distance(corner, grass) > 2, (i, corner)
+            assert inside(corner, grass) and edge_distance(corner, grass) > 2, (i, corner, screen(*corner))
     for point in ROAD[1:-1]:
         assert inside(point, grass) and edge_distance(point, grass) > 3, point
 
@@ -480,7 +481,7 @@ def main():
     for i in range(len(SLOTS)):
         x0, z0, x1, z1 = slot_area(i, 0.5)
         for grow, y, color in PAVING:
-            add(f'      <Box size="{fmt(x1 - x0 + 2 * grow)} 0.1 {fmt(z1 - z0 + 2 * grow)}" round="0.04" '
+            add(f'      <Box size="{fmt(x1 - x0 + 2 * grow)} 0.1 {fmt(z1 - z0 + 2 * grow)}" '
                 f'at="{fmt((x0 + x1) / 2)} {fmt(y, 3)} {fmt((z0 + z1) / 2)}" color="{color}"/>')
     gx, gz, gr = GARDEN
     path_start, path_end = gz - gr + 0.2, ROAD[0][1] + ROAD_HALF

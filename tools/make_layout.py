@@ -19,16 +19,18 @@ ENTRY, EXIT = (102, 1), (4, 79)
 ROAD = [(102, 1), (71, 1), (71, 20), (51, 20), (51, 43), (33, 43), (33, 62), (11, 62), (11, 79), (4, 79)]
 QUEUE_LENGTH = 6
 
-# Slot: ordering cell, direction of travel along the road, side towards the shop, shop centre, facing.
+# Slot: ordering cell, direction of travel along the road, side towards the shop, shop centre, turn about y.
+# Every shop stands beyond the road from the camera, its front (the model's +z) to the road, so that its
+# counter and its queue are in sight.
 SLOTS = [
-    ((87, 0), (-1, 0), (0, -1), (32.5, -42.9), 0),
-    ((72, 9), (0, 1), (1, 0), (25.0, -26.1), -90),
-    ((64, 19), (-1, 0), (0, -1), (11.5, -23.5), 0),
-    ((52, 30), (0, 1), (1, 0), (5.1, -4.7), -90),
-    ((44, 42), (-1, 0), (0, -1), (-9.5, -0.6), 0),
-    ((34, 50), (0, 1), (1, 0), (-12.5, 13.2), -90),
-    ((21, 61), (-1, 0), (0, -1), (-33.8, 17.7), 0),
-    ((12, 69), (0, 1), (1, 0), (-34.4, 31.5), -90),
+    ((87, 2), (-1, 0), (0, 1), (32.5, -24.9), 180),
+    ((70, 9), (0, 1), (-1, 0), (7.0, -26.1), 90),
+    ((64, 21), (-1, 0), (0, 1), (11.5, -5.5), 180),
+    ((50, 30), (0, 1), (-1, 0), (-12.9, -4.7), 90),
+    ((44, 44), (-1, 0), (0, 1), (-9.5, 17.4), 180),
+    ((32, 50), (0, 1), (-1, 0), (-30.5, 13.2), 90),
+    ((21, 63), (-1, 0), (0, 1), (-33.8, 35.7), 180),
+    ((10, 69), (0, 1), (-1, 0), (-52.4, 31.5), 90),
 ]
 SHOP_SCALE = 1
 
@@ -149,7 +151,7 @@ def main():
             w(f'      <Object name="tile" at="{x - cx:.2f} 0 {z - cz:.2f}" template="Assets/GameMain/prefab/scene/lane_tile.prefab"/>\n')
         w("    </Object>\n")
     w("  </Object>\n")
-    w('  <Object name="CameraRig" at="73.3 52.9 -74.5">\n')
+    w('  <Object name="CameraRig" at="63.5 52.9 -68.5">\n')
     w('    <PanZoomCamera boundsAngle="45" boundsMin="-12 -56" boundsMax="14 60" minSize="16" maxSize="36"/>\n')
     # The bounds are along the screen: across the island and up it, as the camera looks along the diagonal.
     w("    <TouchCamera/>\n")

@@ -440,6 +440,27 @@ def touches(kind, p, style):
     return []
 
 
+def building_parts(building):
+    """The building, and a plainer copy of it that casts its shadow: only its large shapes, which stand where
+    the building's own surfaces are, so that it still shades itself where it matters."""
+    def large(node):
+        v = node.values
+        if "repeat" in v:
+            return False
+        if node.kind == "Box":
+            size = v["size"]
+            return min(size) >= 0.25 and sorted(size)[1] >= 0.8
+        if node.kind in ("Cylinder", "Cone"):
+            return v.get("radius", 0.5) >= 0.3 and v.get("height", 1) >= 0.3
+        if node.kind == "Sphere":
+            return v.get("radius", 0.5) >= 0.4
+        return node.kind in ("Lathe", "Extrusion")
+
+    building.values["shadow"] = False
+    caster = Model(*[node for node in building.children if large(node)], shadowOnly=True)
+    return Obj("Building", building), Obj("BuildingShadow", caster)
+
+
 # ---------------------------------------------------------------- style 1: a cart under an awning
 
 
@@ -472,7 +493,7 @@ def stall(kind, p):
     )
     dish_obj, top = roof_dish(kind, (0, 3.82, 0.55), 2.7)
     return Obj(None,
-               Obj("Building", building),
+               *building_parts(building),
                awning_obj(kind, (0, 2.95, 1.95), scale=(1.08, 0.8, 0.7)),
                use(f"shop/parts/{kind}_sign", "Sign", at=(0, 0.68, -1.8), rotate=(0, 180, 0), scale=0.5),
                dish_obj,
@@ -541,7 +562,7 @@ def shop(kind, p):
     )
     dish_obj, top = roof_dish(kind, (0, 5.7, -0.5), 3.7)
     return Obj(None,
-               Obj("Building", building),
+               *building_parts(building),
                awning_obj(kind, (0.4, 2.75, 2.35), scale=(1.25, 1, 0.9)),
                use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.6, -3.2), rotate=(0, 180, 0)),
                dish_obj,
@@ -590,7 +611,7 @@ def landmark(kind, p):
     )
     dish_obj, top = roof_dish(kind, (0, 9.4, -1.3), 5.0)
     return Obj(None,
-               Obj("Building", building),
+               *building_parts(building),
                awning_obj(kind, (0.3, 3.05, 2.95), scale=(1.35, 1, 0.9)),
                use(f"shop/parts/{kind}_sign", "Sign", at=(0, 2.6, -4.0), rotate=(0, 180, 0), scale=1.25),
                dish_obj,
@@ -608,10 +629,10 @@ def landmark(kind, p):
 def kit():
     write("shop/parts/bills.prefab", Obj(None, Model(
         Box(size=(0.62, 0.16, 0.32), at=(0, 0.08, 0), color="#6FD26A", bottom="#45A84A"),
-        Box(size=(0.12, 0.17, 0.33), at=(0, 0.08, 0), color="#FFF1B0"))),
+        Box(size=(0.12, 0.17, 0.33), at=(0, 0.08, 0), color="#FFF1B0"), shadow=False)),
         "A bundle of notes for a shop's money heap.")
     write("shop/parts/coins.prefab", Obj(None, Model(
-        Cylinder(radius=0.18, height=0.17, at=(0, 0.085, 0), sides=8, color="#FFE680", bottom="#E8A400"))),
+        Cylinder(radius=0.18, height=0.17, at=(0, 0.085, 0), sides=8, color="#FFE680", bottom="#E8A400"), shadow=False)),
         "A stack of coins for a shop's money heap.")
     write("shop/parts/planter.prefab", Obj(None, Model(
         Box(size=(0.9, 0.6, 0.9), at=(0, 0.3, 0), color="#C98A55", bottom="#A86E3C"),
@@ -619,19 +640,22 @@ def kit():
         Sphere(radius=0.45, at=(0, 0.85, 0), sides=7, color="#7ED957", bottom="#4FAE4A"),
         Sphere(radius=0.11, at=(0.25, 1.1, -0.2), sides=4, color="#FF6F9A"),
         Sphere(radius=0.11, at=(-0.25, 1.05, -0.2), sides=4, color="#FFD23E"),
-        Sphere(radius=0.11, at=(0.05, 1.25, 0.1), sides=4, color="#FFFFFF"))),
+        Sphere(radius=0.11, at=(0.05, 1.25, 0.1), sides=4, color="#FFFFFF"), shadow=False)),
         "A planter with a flowering bush.")
     write("shop/parts/lamp.prefab", Obj(None, Model(
         Cylinder(radius=0.22, height=0.3, at=(0, 0.15, 0), sides=6, color="#3E4A5A"),
         Cylinder(radius=0.07, height=2.6, at=(0, 1.5, 0), sides=5, color="#3E4A5A"),
         Sphere(radius=0.28, at=(0, 2.95, 0), sides=6, color="#FFF3B0"),
-        Cone(radius=0.32, height=0.25, at=(0, 3.28, 0), sides=6, color="#3E4A5A"))),
+        Cone(radius=0.32, height=0.25, at=(0, 3.28, 0), sides=6, color="#3E4A5A"), shadow=False)),
         "A street lamp.")
 
 
 def main():
     for name, build in DISHES.items():
-        write(f"food/{name}.prefab", Obj(None, build()),
+        # Small and often carried: a dish casts no shadow, not even on its shop's roof.
+        dish_model = build()
+        dish_model.values["shadow"] = False
+        write(f"food/{name}.prefab", Obj(None, dish_model),
               "A dish about 0.5 across on its bottom centre; scaled up it crowns its shop.")
     kit()
     for kind, p in SHOPS.items():

@@ -195,6 +195,11 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"hold", Hold},
     {"touch", [](Player& player, Words& words) { player.Tap(words.Point()); }},
     {"drag", Drag},
+    {"wheel",
+     [](Player&, Words& words) {
+       const Vec2 place = words.Point();
+       Pointer::Current().Wheel(place, words.Number<float>());
+     }},
     {"away", [](Player& player, Words& words) { player.StayAway(words.Number()); }},
     {"message", [](Player&, Words& words) { World::Current().HostMessage.Emit(words.Rest()); }},
     {"text", [](Player&, Words& words) { fmt::print("{}\n", TextAt(words.Next())); }},

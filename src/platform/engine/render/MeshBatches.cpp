@@ -24,7 +24,7 @@ void MeshBatches::Collect(const Camera& camera, const Mat4& worldToClip, bool ca
     const Mesh* mesh = model->GetMesh().get();
     if (!mesh || mesh->TriangleCount() == 0 || !camera.Sees(model->Object())) continue;
     const bool translucent = mesh->IsTranslucent() || model->Tint().a < 1;
-    if (castersOnly && (translucent || !model->CastsShadow())) continue;
+    if (castersOnly ? translucent || !model->CastsShadow() : model->OnlyCastsShadow()) continue;
     const Mat4& world = model->Object().Matrix();
     const Bounds box = mesh->LocalBounds().Transformed(world);
     const float volumeScale = glm::determinant(glm::mat3(world));

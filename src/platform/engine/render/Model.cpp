@@ -46,6 +46,7 @@ class MeshLibrary {
 void Model::Declare(Fields& fields) {
   fields.Field("tint", m_Material->color);
   fields.Field("shadow", m_CastsShadow);
+  fields.Field("shadowOnly", m_OnlyShadow);
   fields.Field("lit", m_Lit);
   if (fields.IsReading() && !fields.Node().children.empty())
     m_Mesh = World::Current().Service<MeshLibrary>().Find(fields);

@@ -22,6 +22,8 @@ class Model : public SceneBehaviour, public Tinted {
   void SetTint(Color color) override { m_Material->color = color; }
 
   bool CastsShadow() const { return m_CastsShadow; }
+  /// Casts its shadow without being seen: a simple stand-in for the shadow of finer models.
+  bool OnlyCastsShadow() const { return m_OnlyShadow; }
   bool IsLit() const { return m_Lit; }
 
   void Declare(Fields& fields) override;
@@ -33,6 +35,7 @@ class Model : public SceneBehaviour, public Tinted {
   std::shared_ptr<const Mesh> m_Mesh;
   std::shared_ptr<Material> m_Material = std::make_shared<Material>();
   bool m_CastsShadow = true;
+  bool m_OnlyShadow = false;
   bool m_Lit = true;
 };
 
