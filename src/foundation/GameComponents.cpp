@@ -22,6 +22,8 @@
 #include "simulation/entity/Eff_Guangxiao.h"
 #include "simulation/map/IslandMap.h"
 #include "simulation/shop/IslandShopConfigHelper.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/widgets/UI_Guide.h"
 #include "ui/core/CoreComponents.h"
 #include "ui/core/FlashMaterial.h"
 #include "ui/main/UI_Main.h"
@@ -58,6 +60,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<Game::CollectMoneyEffect>("CollectMoneyEffect");
   registry.Add<Eff_Guangxiao>("Eff_Guangxiao");
   registry.Add<TreasureBoxAnimation>("TreasureBoxAnimation");
+  // The tutorial.
+  registry.Add<Guide::GuideManager>("GuideManager");
+  registry.Add<Guide::UI_Guide>("UI_Guide");
+  registry.Add<Guide::UIGuidePointer>("UIGuidePointer");
+  registry.Add<UIGuideDialog>("UIGuideDialog");
+  registry.Add<UIGuideMask>("UIGuideMask");
 }
 
 }  // namespace Halvora
