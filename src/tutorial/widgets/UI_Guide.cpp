@@ -28,6 +28,8 @@ void UIGuideDialog::Declare(Engine::Fields& fields) {
 
 void UIGuideDialog::OnCreate() {
   m_Bubble = Object();
+  m_Tail = Object().Find("Tail");
+  if (m_Tail) m_TailX = m_Tail->AnchoredPosition().x;
 }
 
 std::string UIGuideDialog::text() const {
@@ -63,6 +65,7 @@ void UIGuideDialog::SetPosition(Position pos) {
 
 UIGuideDialog& UIGuideDialog::Show(Position pos) {
   SetPosition(pos);
+  if (m_Tail) m_Tail->SetActive(false);
   Object().SetActive(true);
   return *this;
 }
@@ -78,8 +81,16 @@ UIGuideDialog& UIGuideDialog::Show(Engine::Vec3 worldPos, Engine::Vec2 screenOff
   const Engine::Vec2 s = ScreenPointOf(worldPos);
   Engine::Vec2 h = Object().Size() * 0.5f;
   if (screenOffset != Engine::Vec2(0)) h += screenOffset;
-  Object().SetPosition({s.x + h.x, s.y + h.y, 0});
+  const Engine::Vec3 wanted{s.x + h.x, s.y + h.y, 0};
+  Object().SetPosition(wanted);
   KeepOnScreen();
+  if (m_Tail) m_Tail->SetActive(true);
+  // The tail keeps pointing at the speaker when the bubble had to move aside.
+  if (m_Tail) {
+    const float shift = Object().Position().x - wanted.x;
+    const float room = Object().Size().x - m_Tail->Size().x - 24;
+    m_Tail->SetAnchoredPosition({std::clamp(m_TailX - shift, 24.0f, room), m_Tail->AnchoredPosition().y});
+  }
   Object().SetActive(true);
   return *this;
 }

@@ -51,6 +51,9 @@ class UIGuideDialog final : public Engine::SceneBehaviour {
 
   Engine::Handle<Engine::Text> m_Text;
   Engine::Handle<Engine::SceneObject> m_Bubble;
+  /// The tail points at a speaker; a bubble shown at a fixed place has none.
+  Engine::Handle<Engine::SceneObject> m_Tail;
+  float m_TailX = 0;
   std::optional<Engine::RoutineHandle> m_HideTimer;
 };
 
