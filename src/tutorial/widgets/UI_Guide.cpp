@@ -28,6 +28,12 @@ void UIGuideDialog::Declare(Engine::Fields& fields) {
 
 void UIGuideDialog::OnCreate() {
   m_Bubble = Object();
+  FindTail();
+}
+
+// The bubble may be placed before it has ever been active, and so before it was created.
+void UIGuideDialog::FindTail() {
+  if (m_Tail) return;
   m_Tail = Object().Find("Tail");
   if (m_Tail) m_TailX = m_Tail->AnchoredPosition().x;
 }
@@ -65,6 +71,7 @@ void UIGuideDialog::SetPosition(Position pos) {
 
 UIGuideDialog& UIGuideDialog::Show(Position pos) {
   SetPosition(pos);
+  FindTail();
   if (m_Tail) m_Tail->SetActive(false);
   Object().SetActive(true);
   return *this;
@@ -81,6 +88,7 @@ UIGuideDialog& UIGuideDialog::Show(Engine::Vec3 worldPos, Engine::Vec2 screenOff
   const Engine::Vec2 s = ScreenPointOf(worldPos);
   Engine::Vec2 h = Object().Size() * 0.5f;
   if (screenOffset != Engine::Vec2(0)) h += screenOffset;
+  FindTail();
   const Engine::Vec3 wanted{s.x + h.x, s.y + h.y, 0};
   Object().SetPosition(wanted);
   KeepOnScreen();

@@ -48,6 +48,7 @@ class UIGuideDialog final : public Engine::SceneBehaviour {
 
  private:
   void KeepOnScreen();
+  void FindTail();
 
   Engine::Handle<Engine::Text> m_Text;
   Engine::Handle<Engine::SceneObject> m_Bubble;
