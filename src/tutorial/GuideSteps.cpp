@@ -177,13 +177,15 @@ Engine::Routine Guide_UpgradeShop::Run() {
   }
   WakeGuide();
   Lock();
-  co_await Pan(67.63689f, -59.36189f);
+  // Centred between the shop and Old Tam, so that on the narrowest screens the shop is not cut at the edge.
+  co_await Pan(66.3f, -70.0f);
   Framework::FormBehaviour* screen = nullptr;
   // The screen can be closed again without a level bought (by the back key): then the shop is offered anew.
   while (!m_Upgraded) {
     uiGuide->GetMask().ClearHole();
     ShowText(Localized("guide.UpgradeShop"));
     game->funcSwitch.ShopUpgradeFlag = false;
+    shop->HideUpgradeFlag();
     uiGuide->GetUIPointer().PointToObject(shop->Object(), {0, 0}).Show();
     if (auto* button = shop->Object().GetBelow<SceneButtonShop>()) game->AvailableButtons.push_back(button);
     while (!(screen = OpenShopInfo()) && !m_Upgraded) co_await Seconds(0.5f);
