@@ -179,24 +179,38 @@ Engine::Routine Guide_UpgradeShop::Run() {
   Lock();
   // Centred between the shop and Old Tam, so that on the narrowest screens the shop is not cut at the edge.
   co_await Pan(66.3f, -70.0f);
-  Framework::FormBehaviour* screen = nullptr;
+  UIGuideMask& mask = uiGuide->GetMask();
+  UIGuidePointer& pointer = uiGuide->GetUIPointer();
   // The screen can be closed again without a level bought (by the back key): then the shop is offered anew.
+  // While the screen shows another tab, its level-up button is hidden, and the shade lets the tabs be used.
   while (!m_Upgraded) {
-    uiGuide->GetMask().ClearHole();
+    mask.Block(true);
     ShowText(Localized("guide.UpgradeShop"));
     game->funcSwitch.ShopUpgradeFlag = false;
     shop->HideUpgradeFlag();
-    uiGuide->GetUIPointer().PointToObject(shop->Object(), {0, 0}).Show();
+    pointer.PointToObject(shop->Object(), {0, 0}).Show();
     if (auto* button = shop->Object().GetBelow<SceneButtonShop>()) game->AvailableButtons.push_back(button);
+    Framework::FormBehaviour* screen = nullptr;
     while (!(screen = OpenShopInfo()) && !m_Upgraded) co_await Seconds(0.5f);
     if (m_Upgraded) break;
     uiGuide->GetDialog().Hide();
     game->AvailableButtons.clear();
-    if (Engine::SceneObject* button = ShopInfoUpgradeButton(*screen)) {
-      uiGuide->GetUIPointer().PointTo(*button, {0, 30});
-      uiGuide->GetMask().SetHoleImage(*button);
+    pointer.Hide();
+    Engine::SceneObject* shown = nullptr;
+    while (!m_Upgraded && OpenShopInfo()) {
+      Engine::SceneObject* button = ShopInfoUpgradeButton(*screen);
+      if (button != shown) {
+        shown = button;
+        mask.Block(button != nullptr);
+        if (button) mask.SetHoleImage(*button);
+      }
+      // The hand follows the button while the screen settles.
+      if (button)
+        pointer.PointTo(*button, {0, 30});
+      else
+        pointer.Hide();
+      co_await Seconds(0.1f);
     }
-    while (!m_Upgraded && OpenShopInfo()) co_await Engine::NextFrame();
   }
   uiGuide->GetUIPointer().Hide();
   game->funcSwitch.ShopUpgradeFlag = true;
