@@ -73,8 +73,13 @@ std::string GuideBase::Localized(const std::string& key) {
   return GameEntry::Localization().GetString(key);
 }
 
+// While Old Tam is being shown again after a prestige, he speaks from the middle of the screen.
 void GuideBase::ShowText(const std::string& text) {
-  uiGuide->GetDialog().SetText(text).Show(guideMan->topPosition(), BubbleOffset);
+  UIGuideDialog& dialog = uiGuide->GetDialog().SetText(text);
+  if (guideMan)
+    dialog.Show(guideMan->topPosition(), BubbleOffset);
+  else
+    dialog.Show();
 }
 
 Engine::Routine GuideBase::Say(std::string key, float seconds) {
@@ -83,6 +88,7 @@ Engine::Routine GuideBase::Say(std::string key, float seconds) {
 }
 
 void GuideBase::WakeGuide() {
+  if (!guideMan) return;
   guideMan->SetActive(true);
   guideMan->animationEnabled(true);
 }

@@ -76,11 +76,17 @@ void GuideManager::OnStart() {
   });
   m_EntityShown = events.Subscribe<Framework::ShowEntitySuccessEventArgs>([this](const auto& e) {
     if (auto* man = dynamic_cast<GuideManLogic*>(e.Logic.Get())) {
+      // A replacement stands as its predecessor did.
+      const bool wasVisible = m_GuideManShown && m_CurrentGuide;
       m_GuideMan = man;
-      man->SetActive(false);
+      m_GuideManShown = true;
+      m_GuideManRequested = false;
+      man->SetActive(wasVisible);
+      man->animationEnabled(wasVisible);
     } else if (e.EntityId == m_Arrow3DEntityId) {
       if (auto* arrow = dynamic_cast<Game::Arrow3D*>(e.Logic.Get())) {
         m_Arrow3D = arrow;
+        m_Arrow3DShown = true;
         arrow->Hide();
       }
     }
@@ -104,6 +110,7 @@ void GuideManager::OnFrame(float /*elapsed*/) {
     Object().SetActive(false);
     return;
   }
+  ReplaceLostEntities();
   if (m_CurrentGuide) {
     if (m_CurrentGuide->Finished()) {
       OnStepFinished();
@@ -111,6 +118,21 @@ void GuideManager::OnFrame(float /*elapsed*/) {
     }
   } else if (isReady()) {
     ToStep(CurrentStep());
+  }
+}
+
+// A prestige hides every entity the island has seen shown, Old Tam and the arrow too: they are shown again,
+// and the running step is handed the new ones.
+void GuideManager::ReplaceLostEntities() {
+  if (m_GuideManShown && !m_GuideMan && !m_GuideManRequested) {
+    m_GuideManRequested = true;
+    EntityExtension::ShowGuideMan(GameEntry::Entity());
+  }
+  if (m_Arrow3DShown && !m_Arrow3D && !GameEntry::Entity().IsLoadingEntity(m_Arrow3DEntityId))
+    CreateArrow3D();
+  if (m_CurrentGuide) {
+    if (m_GuideMan) m_CurrentGuide->guideMan = m_GuideMan;
+    if (m_Arrow3D) m_CurrentGuide->arrow3D = m_Arrow3D;
   }
 }
 

@@ -46,6 +46,8 @@ class GuideManager final : public Engine::SceneBehaviour {
   void OnDestroy() override;
 
  private:
+  void ReplaceLostEntities();
+
   using StepMaker = std::function<GuideBase&(Engine::SceneObject&)>;
 
   std::map<int, StepMaker> stepGuider;
@@ -56,6 +58,7 @@ class GuideManager final : public Engine::SceneBehaviour {
   Engine::Handle<Game::Arrow3D> m_Arrow3D;
   Engine::Handle<GuideManLogic> m_GuideMan;
   Engine::Connection m_FormOpened, m_EntityShown;
+  bool m_GuideManShown = false, m_GuideManRequested = false, m_Arrow3DShown = false;
 
  public:
   GuideManager();

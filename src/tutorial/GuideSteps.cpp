@@ -48,7 +48,7 @@ void Guide_OldMan::OnStart() {
 Engine::Routine Guide_OldMan::Run() {
   while (!CheckIsIdle()) co_await Seconds(0.5f);
   Lock();
-  co_await guideMan->Fall();
+  if (guideMan) co_await guideMan->Fall();
   co_await Seconds(0.5f);
   co_await Say("guide.GuideMan.dialog1", 4);
   if (TouchCamera* camera = Camera()) {
@@ -221,7 +221,7 @@ Engine::Routine Guide_UpgradeShop::Run() {
   while (!UIExtension::GetAllPopup(GameEntry::UI(), true).empty()) co_await Seconds(0.1f);
   co_await Seconds(0.5f);
   co_await Say("guide.UpgradeShop.bye", 4);
-  guideMan->SetActive(false);
+  if (guideMan) guideMan->SetActive(false);
   Finished(true);
 }
 
