@@ -118,6 +118,8 @@ class UI_Guide final : public UGui {
   Engine::Tween ShowPhoto();
   void HidePhoto();
   void OnButtonClick();
+  /// Does nothing: a back key that closes the newest form must not take the tutorial's screen away mid-step.
+  void CloseUI() override {}
 
   void Declare(Engine::Fields& fields) override;
 
