@@ -25,6 +25,8 @@ class GuideManager final : public Engine::SceneBehaviour {
  public:
   static constexpr int MaxStep = 4;
 
+  GuideManager();
+
   /// 1 to 4 name the next step; anything higher means the tutorial is over. Setting it saves at once.
   static int CurrentStep();
   static void CurrentStep(int step);
@@ -59,9 +61,6 @@ class GuideManager final : public Engine::SceneBehaviour {
   Engine::Handle<GuideManLogic> m_GuideMan;
   Engine::Connection m_FormOpened, m_EntityShown;
   bool m_GuideManShown = false, m_GuideManRequested = false, m_Arrow3DShown = false;
-
- public:
-  GuideManager();
 };
 
 }  // namespace Halvora::Guide
