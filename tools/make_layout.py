@@ -155,9 +155,13 @@ def main():
     w('    <PanZoomCamera boundsAngle="45" boundsMin="-12 -56" boundsMax="14 60" minSize="16" maxSize="36"/>\n')
     # The bounds are along the screen: across the island and up it, as the camera looks along the diagonal.
     w("    <TouchCamera/>\n")
+    # The tutorial's tour: up the island past every slot to the far shore, and home again to the entrance.
+    w('    <TweenAnimation path="73.3 52.9 -74.5, 52 52.9 -50, 18 52.9 -16, -2 52.9 8, 24 52.9 -24, 73.3 52.9 -74.5"'
+      ' shape="curved" duration="7" ease="InOutSine" autoplay="false"/>\n')
     w('    <Object name="Camera" rotate="47 -45 0"><Camera orthoSize="30" far="400"/></Object>\n')
     w("  </Object>\n")
     w('  <Object name="GiftManager"><GiftManager/></Object>\n')
+    w('  <Object name="GuideManager"><GuideManager/></Object>\n')
     w("</Object>\n")
 
 

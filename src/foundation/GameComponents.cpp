@@ -24,6 +24,8 @@
 #include "simulation/extras/Map.h"
 #include "simulation/map/IslandMap.h"
 #include "simulation/shop/IslandShopConfigHelper.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/widgets/UI_Guide.h"
 #include "ui/core/CoreComponents.h"
 #include "ui/core/FlashMaterial.h"
 #include "ui/main/PopupArguments.h"
@@ -86,6 +88,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<TreasureBoxAnimation>("TreasureBoxAnimation");
   registry.Add<Customer>("Customer");
   registry.Add<Map>("Map");
+  // The tutorial.
+  registry.Add<Guide::GuideManager>("GuideManager");
+  registry.Add<Guide::UI_Guide>("UI_Guide");
+  registry.Add<Guide::UIGuidePointer>("UIGuidePointer");
+  registry.Add<UIGuideDialog>("UIGuideDialog");
+  registry.Add<UIGuideMask>("UIGuideMask");
 }
 
 }  // namespace Halvora

@@ -11,6 +11,7 @@
 #include "platform/engine/input/Pointer.h"
 #include "platform/engine/tween/Animator.h"
 #include "platform/engine/tween/TweenPlayer.h"
+#include "platform/framework/data/SettingStore.h"
 #include "platform/services/Mediation.h"
 #include "progression/video/AdvertisementComponent.h"
 #include "replay/ObjectPath.h"
@@ -183,6 +184,21 @@ void Video(Player&, Words& words) {
   local->SetEnding(ending->second);
 }
 
+/// Writes a whole number into the settings and saves them, as the game itself would.
+void Setting(Player&, Words& words) {
+  const std::string key(words.Next());
+  const int value = words.Number<int>();
+  GameEntry::Setting().SetInt(key, value);
+  GameEntry::Setting().Save();
+}
+
+void ExpectSetting(Player&, Words& words) {
+  const std::string key(words.Next());
+  const int expected = words.Number<int>();
+  const int value = GameEntry::Setting().GetInt(key, 0);
+  if (value != expected) Fail("the setting '{}' is {}", key, value);
+}
+
 void Monkey(Player& player, Words& words) {
   for (int left = words.Number<int>(); left > 0; --left) player.ActAtRandom();
 }
@@ -213,6 +229,8 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"stats", PrintStats},
     {"monkey", Monkey},
     {"video", Video},
+    {"setting", Setting},
+    {"saved", ExpectSetting},
 };
 
 }  // namespace

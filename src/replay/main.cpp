@@ -23,10 +23,11 @@ Framework::SettingStore* Settings() {
   return Framework::FrameworkComponent::Find<Framework::SettingStore>();
 }
 
-/// Scripts play a returning player, who has read the first run's letter, unless they begin with `first-run`.
+/// Scripts play a returning player, who has read the first run's letter and finished the tutorial, unless
+/// they begin with `first-run` or their save says otherwise.
 void SkipIntro() {
   if (auto* settings = Settings(); settings && !settings->HasSetting(GuideStepKey))
-    settings->SetInt(GuideStepKey, 1);
+    settings->SetInt(GuideStepKey, 5);
 }
 
 /// Stops at the first command that fails, and answers whether none did. `restart` quits the game, which

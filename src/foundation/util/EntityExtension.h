@@ -67,5 +67,6 @@ int ShowFood(Framework::EntityManager& entities, std::shared_ptr<Game::FoodData>
 int ShowBillMoneyText(Framework::EntityManager& entities, Game::BillMoneyTextData data);
 int ShowStoreKeeper(Framework::EntityManager& entities, std::shared_ptr<StoreKeeperData> data);
 int ShowMortgageManager(Framework::EntityManager& entities, std::shared_ptr<Game::MortgageManagerData> data);
+int ShowGuideMan(Framework::EntityManager& entities, Framework::UserData data = {});
 }  // namespace EntityExtension
 }  // namespace Halvora

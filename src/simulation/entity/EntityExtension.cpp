@@ -15,6 +15,7 @@
 #include "simulation/shop/ShopUpgradeFlag.h"
 #include "simulation/shop/StoreKeeper.h"
 #include "simulation/visitor/Visitor.h"
+#include "tutorial/widgets/GuideManLogic.h"
 
 namespace Halvora::EntityExtension {
 
@@ -68,6 +69,11 @@ int ShowStoreKeeper(Framework::EntityManager& entities, std::shared_ptr<StoreKee
 int ShowMortgageManager(Framework::EntityManager& entities, std::shared_ptr<MortgageManagerData> data) {
   return ShowEntity<MortgageManager>(entities, "Assets/GameMain/prefab/scene/feiji.prefab", "ShopGroup",
                                      data);
+}
+
+int ShowGuideMan(Framework::EntityManager& entities, Framework::UserData data) {
+  return ShowEntity<GuideManLogic>(entities, "Assets/GameMain/prefab/scene/oldman.prefab", "DefaultGroup",
+                                   std::move(data));
 }
 
 }  // namespace Halvora::EntityExtension

@@ -21,6 +21,7 @@
 #include "simulation/shop/Shop.h"
 #include "simulation/shop/ShopBox.h"
 #include "simulation/shop/ShopField.h"
+#include "tutorial/GuideManager.h"
 
 namespace Halvora::Game {
 
@@ -104,7 +105,7 @@ void ShopGame::ShowOfflineProfit() {
   FrameworkLog::Info("GameEntry.Advertisement.Playing:{0}", playing);
   // A tutorial step or a video takes the screen: nothing is offered and the absence is not carried over.
   m_UntakenSince = {};
-  if (playing) return;
+  if (playing || Guide::GuideManager::IsGuiding()) return;
   IslandData& island = islandData();
   const DateTime now = DateTime::Now();
   const DateTime left = island.leftAt.Ticks() == 0 ? now : island.leftAt;

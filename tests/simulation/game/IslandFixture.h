@@ -10,7 +10,10 @@ namespace Halvora::Game {
 /// The whole game, started from the real launch scene and played until the island game is in play.
 class IslandFixture : public LaunchFixture {
  protected:
-  IslandFixture() {
+  /// The island plays without the tutorial, which would hold the screen and the offers, unless a step is
+  /// named.
+  explicit IslandFixture(int guideStep = 5) {
+    m_Preferences.SetInt("GuideStep", guideStep);
     for (int i = 0;
          i < 20 && !(ShopGame::CurrentGame && ShopGame::CurrentGame->State() == ShopGame::GameState::Play);
          ++i) {
