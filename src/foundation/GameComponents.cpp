@@ -26,6 +26,7 @@
 #include "ui/core/FlashMaterial.h"
 #include "ui/main/UI_Main.h"
 #include "ui/main/loading/UI_Loading.h"
+#include "ui/rewards/StoreScreens.h"
 
 namespace Halvora {
 
@@ -47,6 +48,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<UI_Loading>("UI_Loading");
   RegisterCoreComponents(registry);
   registry.Add<UI_Main>("UI_Main");
+  RegisterStoreScreens(registry);
   registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");
   registry.Add<Game::IslandMap>("IslandMap");
   registry.Add<TouchCamera>("TouchCamera");

@@ -3,12 +3,24 @@
 #include "foundation/amounts/Coin.h"
 #include "foundation/records/IslandData.h"
 #include "foundation/records/PlayerData.h"
+#include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Fields.h"
+#include "platform/engine/routine/Routine.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/core/FrameworkLog.h"
+#include "platform/framework/form/FormManager.h"
+#include "progression/rewards/GiftManager.h"
 #include "simulation/game/ShopGame.h"
 #include "simulation/shop/Shop.h"
 #include "ui/core/RollingMoney.h"
+#include "ui/core/flights/FlyTargets.h"
+#include "ui/core/forms/UIExtension.h"
+#include "ui/rewards/common/RewardIcons.h"
+#include "ui/rewards/gifts/UI_RookieGift.h"
+#include "ui/rewards/gifts/UI_TimeGift.h"
+#include "ui/rewards/promotion/UI_Cuxiao.h"
+#include "ui/rewards/store/UI_Shop.h"
+#include "ui/rewards/tasks/UI_Task.h"
 
 using Halvora::Game::ShopGameEventId;
 
@@ -16,6 +28,18 @@ void UI_Main::Declare(Engine::Fields& fields) {
   fields.Required("money", m_MoneyText);
   fields.Required("coin", m_CoinText);
   fields.Required("profit", m_ProfitText);
+  fields.Field("moneyPools", MoneyUIPools);
+  fields.Field("jintiaoPools", JintiaoUIPools);
+  fields.Field("boxPools", BoxUIPools);
+  fields.Field("moneyTarget", m_MoneyTarget);
+  fields.Field("jintiaoTarget", m_JintiaoTarget);
+  fields.Field("boxTarget", m_BoxTarget);
+  fields.Operation("OpenShop", this, &UI_Main::OpenShop);
+  fields.Operation("OpenAddMoney", this, &UI_Main::OpenAddMoney);
+  fields.Operation("OpenAddJintiao", this, &UI_Main::OpenAddJintiao);
+  fields.Operation("OpenTask", this, &UI_Main::OpenTask);
+  fields.Operation("OpenGift", this, &UI_Main::OpenGift);
+  fields.Operation("OpenQuanchangchuxiao", this, &UI_Main::OpenQuanchangchuxiao);
 }
 
 void UI_Main::OnInit(const Framework::UserData& userData) {
@@ -25,6 +49,10 @@ void UI_Main::OnInit(const Framework::UserData& userData) {
   m_RollingMoney->SetShowDelegate([text = m_MoneyText](const std::string& shown) {
     if (text) text->SetContent(shown);
   });
+  FlyTargets& targets = FlyTargets::Current();
+  targets.moneyTarget = m_MoneyTarget;
+  targets.jintiaoTarget = m_JintiaoTarget;
+  targets.boxTarget = m_BoxTarget;
 }
 
 void UI_Main::OnOpen(const Framework::UserData& userData) {
@@ -94,4 +122,63 @@ void UI_Main::ShowOfflineProfit(Engine::TimeSpan time, const Halvora::Money& pro
 void UI_Main::ConfirmUnlockShop(Halvora::Game::ShopGame&, Halvora::ShopFieldData&,
                                 std::function<void(bool)>) {
   Framework::FrameworkLog::Info("[UI_Main]ConfirmUnlockShop");
+}
+
+namespace {
+constexpr float CreditAfter = 0.5f;
+}
+
+void UI_Main::DelayMoney(const Halvora::Money& money, float delay, Engine::SceneObject*) {
+  CallAfter(delay + CreditAfter, [this, money] {
+    if (m_Game) m_Game->AddMoney(money);
+  });
+}
+
+void UI_Main::Delayjintiao(const Halvora::Coin& coin, float delay) {
+  CallAfter(delay + CreditAfter, [coin] {
+    if (GameEntry::playerData) GameEntry::playerData->coin.Add(coin);
+  });
+}
+
+void UI_Main::AddMoney(const Halvora::Money& money, Engine::SceneObject& from) {
+  DelayMoney(money, RewardIcons::Launch(MoneyUIPools.Get(), from, 15), &from);
+}
+
+void UI_Main::AddCoin(int num, Engine::SceneObject& from) {
+  Delayjintiao(Halvora::Coin(num),
+               RewardIcons::Launch(JintiaoUIPools.Get(), from, RewardIcons::GoldBarCount()));
+}
+
+void UI_Main::OpenShop() {
+  if (m_Game) UIExtension::OpenShop(GameEntry::UI(), m_Game);
+}
+
+void UI_Main::OpenAddMoney() {
+  UIExtension::OpenShop(GameEntry::UI(), UI_Shop::Data{UI_Shop::TabId::Money});
+}
+
+void UI_Main::OpenAddJintiao() {
+  UIExtension::OpenShop(GameEntry::UI(), UI_Shop::Data{UI_Shop::TabId::Coin});
+}
+
+void UI_Main::OpenTask() {
+  GameEntry::UI().OpenUIForm(UI_Task::AssetPath, "UIGroup");
+}
+
+void UI_Main::OpenGift() {
+  if (!m_Game) return;
+  using Halvora::GiftManager;
+  const GiftManager::Type type = GiftManager::GetGiftType();
+  if (type == GiftManager::Type::Rookie) {
+    GameEntry::UI().OpenUIForm(UI_RookieGift::AssetPath, "UIGroup",
+                               UI_RookieGift::UIRookieGiftDto{m_Game->ProfitSpeed()});
+  } else if (type != GiftManager::Type::None) {
+    GameEntry::UI().OpenUIForm(
+        UI_TimeGift::AssetPath, "UIGroup",
+        UI_TimeGift::UITimeGiftDto{static_cast<UI_TimeGift::Type>(type), m_Game->ProfitSpeed()});
+  }
+}
+
+void UI_Main::OpenQuanchangchuxiao() {
+  if (m_Game) GameEntry::UI().OpenUIForm(UI_Cuxiao::AssetPath, "UIGroup", UI_Cuxiao::UICuxiaoDto{m_Game});
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/Signal.h"
 #include "simulation/game/IGameMainUI.h"
 #include "ui/core/UGui.h"
+#include "ui/core/flights/UIPools.h"
 
 namespace Engine {
 class Text;
@@ -16,8 +17,9 @@ namespace Orvel::Components {
 class RollingMoney;
 }
 namespace Halvora {
+class Coin;
 class IslandData;
-}
+}  // namespace Halvora
 
 /// The HUD over the island: the island's money (rolling), the gold bars and the income rate (doubled while
 /// double profit runs). It answers the island game's calls.
@@ -38,6 +40,27 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
   void ConfirmUnlockShop(Halvora::Game::ShopGame& game, Halvora::ShopFieldData& data,
                          std::function<void(bool)> result) override;
 
+  // Grants that the reward screens use: icons fly from a screen into the counters, and the amount is credited
+  // `delay` + 0.5 s later, whether or not an icon could be shown.
+  Engine::Handle<UIPools> MoneyUIPools, JintiaoUIPools, BoxUIPools;
+  void DelayMoney(const Halvora::Money& money, float delay, Engine::SceneObject* from);
+  void Delayjintiao(const Halvora::Coin& coin, float delay);
+  void AddMoney(const Halvora::Money& money, Engine::SceneObject& from);
+  void AddCoin(int num, Engine::SceneObject& from);
+
+  /// The random award: set while one is being claimed, so that the next is not counted down.
+  bool isOpenAward = false;
+  /// Set while the airship is away and the next award is being counted down.
+  bool isCD = true;
+
+  // Openers of the reward and store screens.
+  void OpenShop();
+  void OpenAddMoney();
+  void OpenAddJintiao();
+  void OpenTask();
+  void OpenGift();
+  void OpenQuanchangchuxiao();
+
   void Declare(Engine::Fields& fields) override;
 
  private:
@@ -51,6 +74,7 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
 
   Engine::Handle<Engine::Text> m_MoneyText, m_CoinText, m_ProfitText;
   Engine::Handle<Orvel::Components::RollingMoney> m_RollingMoney;
+  Engine::Handle<Engine::SceneObject> m_MoneyTarget, m_JintiaoTarget, m_BoxTarget;
   Halvora::Game::ShopGame* m_Game = nullptr;
   std::vector<Engine::Connection> m_Connections;
 };
