@@ -237,14 +237,16 @@ void UI_Shop_ADProgress::Draw() {
 void UI_Shop_VideoRewardItem::Declare(Engine::Fields& fields) {
   fields.Required("progress", _progress);
   fields.Required("typeId", typeId);
-  fields.Required("uiShop", _uiShop);
+  fields.Field("uiShop", _uiShop);
   fields.Required("btn", btn);
   fields.Required("textCountDown", textCountDown);
+  fields.Field("objCountDown", objCountDown);
   fields.Operation("PlayRewardVideo", this, &UI_Shop_VideoRewardItem::PlayRewardVideo);
 }
 
 void UI_Shop_VideoRewardItem::OnCreate() {
   _purchaseRender = Object().Get<UI_Purchase_Render>();
+  if (!_uiShop) _uiShop = Object().GetAbove<UI_Shop>();
 }
 
 void UI_Shop_VideoRewardItem::OnStart() {
@@ -255,7 +257,7 @@ void UI_Shop_VideoRewardItem::OnStart() {
   if (_purchaseRender) _purchaseRender->Render(*_drPurchaser);
   _progress->SetValue(SavedCount());
   m_HasCountDown = _drPurchaser->Expire() > 0;
-  textCountDown->Object().SetActive(m_HasCountDown);
+  (objCountDown ? *objCountDown : textCountDown->Object()).SetActive(m_HasCountDown);
   StartCountDown();
   m_Started = true;
 }

@@ -140,6 +140,8 @@ class UI_Shop_VideoRewardItem final : public Engine::SceneBehaviour {
   Engine::Handle<UI_Shop> _uiShop;
   Engine::Handle<Engine::Button> btn;
   Engine::Handle<Engine::Text> textCountDown;
+  /// What shows and hides with the countdown; by default the text alone.
+  Engine::Handle<Engine::SceneObject> objCountDown;
   Engine::Handle<UI_Purchase_Render> _purchaseRender;
   const DRPurchaser* _drPurchaser = nullptr;
   std::string _settingSaveKey;
