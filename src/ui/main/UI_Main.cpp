@@ -1,11 +1,14 @@
 #include "ui/main/UI_Main.h"
 
+#include "foundation/Constants.h"
 #include "foundation/amounts/Coin.h"
 #include "foundation/records/IslandData.h"
 #include "foundation/records/PlayerData.h"
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Fields.h"
+#include "platform/engine/host/Random.h"
 #include "platform/engine/routine/Routine.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/form/FormManager.h"
@@ -14,7 +17,10 @@
 #include "simulation/shop/Shop.h"
 #include "ui/core/RollingMoney.h"
 #include "ui/core/flights/FlyTargets.h"
+#include "ui/core/flights/Pulses.h"
 #include "ui/core/forms/UIExtension.h"
+#include "ui/core/forms/UIManager.h"
+#include "ui/rewards/award/UI_Award.h"
 #include "ui/rewards/common/RewardIcons.h"
 #include "ui/rewards/gifts/UI_RookieGift.h"
 #include "ui/rewards/gifts/UI_TimeGift.h"
@@ -34,6 +40,8 @@ void UI_Main::Declare(Engine::Fields& fields) {
   fields.Field("moneyTarget", m_MoneyTarget);
   fields.Field("jintiaoTarget", m_JintiaoTarget);
   fields.Field("boxTarget", m_BoxTarget);
+  fields.Field("randomAward", RandomAward);
+  fields.Operation("OpenRandomAward", this, &UI_Main::OpenRandomAward);
   fields.Operation("OpenShop", this, &UI_Main::OpenShop);
   fields.Operation("OpenAddMoney", this, &UI_Main::OpenAddMoney);
   fields.Operation("OpenAddJintiao", this, &UI_Main::OpenAddJintiao);
@@ -53,6 +61,12 @@ void UI_Main::OnInit(const Framework::UserData& userData) {
   targets.moneyTarget = m_MoneyTarget;
   targets.jintiaoTarget = m_JintiaoTarget;
   targets.boxTarget = m_BoxTarget;
+  targets.randomAwardEnded = [this] {
+    isCD = true;
+    isOpenAward = false;
+    if (RandomAward) RandomAward->SetActive(false);
+  };
+  if (RandomAward) RandomAward->SetActive(false);
 }
 
 void UI_Main::OnOpen(const Framework::UserData& userData) {
@@ -181,4 +195,29 @@ void UI_Main::OpenGift() {
 
 void UI_Main::OpenQuanchangchuxiao() {
   if (m_Game) GameEntry::UI().OpenUIForm(UI_Cuxiao::AssetPath, "UIGroup", UI_Cuxiao::UICuxiaoDto{m_Game});
+}
+
+void UI_Main::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  UGui::OnUpdate(elapseSeconds, realElapseSeconds);
+  if (UIManager::MainTop() && isCD && !isOpenAward) awardCD += Engine::World::Current().FrameTime();
+  if (awardCD > Halvora::Constant::GameConfig::random_award && RandomAward) {
+    awardCD = 0;
+    isCD = false;
+    RandomAward->SetActive(true);
+    if (auto* flight = RandomAward->Get<Animation_Random>()) flight->OnRestart();
+  }
+}
+
+void UI_Main::OpenRandomAward(Engine::SceneObject& tf) {
+  if (RandomAward) RandomAward->SetActive(false);
+  isOpenAward = true;
+  const int roll = Engine::Random::RangeInclusive(0, 100);
+  const Halvora::Money amount = m_Game ? m_Game->GetShopSumPrice() * 10 : Halvora::Money();
+  if (roll > 60) {
+    GameEntry::UI().OpenUIForm(
+        UI_Award::AssetPath, "DefaultGroup",
+        UI_Award::UIAwardDto{roll <= 70 ? UI_Award_Type::jintiao : UI_Award_Type::money, amount});
+  } else {
+    DelayMoney(amount, RewardIcons::Launch(MoneyUIPools.Get(), tf, 15), &tf);
+  }
 }

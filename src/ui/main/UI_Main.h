@@ -52,6 +52,9 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
   bool isOpenAward = false;
   /// Set while the airship is away and the next award is being counted down.
   bool isCD = true;
+  float awardCD = 0;
+  /// The tap on the random award: direct money, or the award popup with gold bars or money.
+  void OpenRandomAward(Engine::SceneObject& tf);
 
   // Openers of the reward and store screens.
   void OpenShop();
@@ -67,6 +70,7 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
   void OnInit(const Framework::UserData& userData) override;
   void OnOpen(const Framework::UserData& userData) override;
   void OnClose(const Framework::UserData& userData) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnDestroy() override;
   void Bind(Halvora::Game::ShopGame& game);
   void ShowCoin();
@@ -74,7 +78,7 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
 
   Engine::Handle<Engine::Text> m_MoneyText, m_CoinText, m_ProfitText;
   Engine::Handle<Orvel::Components::RollingMoney> m_RollingMoney;
-  Engine::Handle<Engine::SceneObject> m_MoneyTarget, m_JintiaoTarget, m_BoxTarget;
+  Engine::Handle<Engine::SceneObject> m_MoneyTarget, m_JintiaoTarget, m_BoxTarget, RandomAward;
   Halvora::Game::ShopGame* m_Game = nullptr;
   std::vector<Engine::Connection> m_Connections;
 };
