@@ -7,8 +7,8 @@ namespace Halvora {
 namespace {
 
 TEST(SimulatedVideoLabel, CountsWholeSecondsRoundedUp) {
-  for (const auto& [left, label] : {std::pair{10.0f, "跳过(10s)"}, {9.2f, "跳过(10s)"}, {1.0f, "跳过(1s)"},
-                                    {0.4f, "跳过(1s)"}}) {
+  for (const auto& [left, label] :
+       {std::pair{10.0f, "跳过(10s)"}, {9.2f, "跳过(10s)"}, {1.0f, "跳过(1s)"}, {0.4f, "跳过(1s)"}}) {
     EXPECT_EQ(UI_AdRewardVideo::Label(left), label) << left;
   }
 }
