@@ -12,7 +12,11 @@
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/form/FormManager.h"
+#include "progression/analytics/AnalysisEvent.h"
+#include "progression/analytics/AnalysisManager.h"
 #include "progression/rewards/GiftManager.h"
+#include "progression/rewards/ShopComponent.h"
+#include "progression/video/AdvertisementComponent.h"
 #include "simulation/game/ShopGame.h"
 #include "simulation/shop/Shop.h"
 #include "ui/core/RollingMoney.h"
@@ -25,6 +29,7 @@
 #include "ui/rewards/gifts/UI_RookieGift.h"
 #include "ui/rewards/gifts/UI_TimeGift.h"
 #include "ui/rewards/promotion/UI_Cuxiao.h"
+#include "ui/rewards/reward/UI_Reward.h"
 #include "ui/rewards/store/UI_Shop.h"
 #include "ui/rewards/tasks/UI_Task.h"
 
@@ -41,6 +46,8 @@ void UI_Main::Declare(Engine::Fields& fields) {
   fields.Field("jintiaoTarget", m_JintiaoTarget);
   fields.Field("boxTarget", m_BoxTarget);
   fields.Field("randomAward", RandomAward);
+  fields.Field("btnDailyGift", _objBtnDailyGift);
+  fields.Operation("PlayDailyGiftVideo", this, &UI_Main::PlayDailyGiftVideo);
   fields.Operation("OpenRandomAward", this, &UI_Main::OpenRandomAward);
   fields.Operation("OpenShop", this, &UI_Main::OpenShop);
   fields.Operation("OpenAddMoney", this, &UI_Main::OpenAddMoney);
@@ -67,6 +74,7 @@ void UI_Main::OnInit(const Framework::UserData& userData) {
     if (RandomAward) RandomAward->SetActive(false);
   };
   if (RandomAward) RandomAward->SetActive(false);
+  if (_objBtnDailyGift) _objBtnDailyGift->SetActive(GameEntry::Shop().dailyGift.HasGiftToday());
 }
 
 void UI_Main::OnOpen(const Framework::UserData& userData) {
@@ -220,4 +228,19 @@ void UI_Main::OpenRandomAward(Engine::SceneObject& tf) {
   } else {
     DelayMoney(amount, RewardIcons::Launch(MoneyUIPools.Get(), tf, 15), &tf);
   }
+}
+
+void UI_Main::PlayDailyGiftVideo() {
+  if (_objBtnDailyGift) _objBtnDailyGift->SetActive(false);
+  UI_Reward::RewardContent content;
+  content.rewardType = UI_Reward::RewardType::Daily;
+  content.num = 2;
+  if (m_Game)
+    content.money = m_Game->ProfitSpeed() * Halvora::Constant::GameConfig::DailyVideoRewardMoneyTime;
+  GameEntry::AnalysisManager().Event(Halvora::AnalysisEventAd("daily_gift"));
+  GameEntry::Advertisement().PlayRewardVideo([content](bool paid) {
+    if (!paid) return;
+    GameEntry::UI().OpenUIForm(UI_Reward::AssetPath, "UIGroup", content);
+    GameEntry::Shop().dailyGift.SetTodayRewarded();
+  });
 }

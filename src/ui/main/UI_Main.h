@@ -63,6 +63,8 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
   void OpenTask();
   void OpenGift();
   void OpenQuanchangchuxiao();
+  /// Two gold bars and 15 minutes of income for a video, once a local day, through the reward popup.
+  void PlayDailyGiftVideo();
 
   void Declare(Engine::Fields& fields) override;
 
@@ -78,7 +80,8 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
 
   Engine::Handle<Engine::Text> m_MoneyText, m_CoinText, m_ProfitText;
   Engine::Handle<Orvel::Components::RollingMoney> m_RollingMoney;
-  Engine::Handle<Engine::SceneObject> m_MoneyTarget, m_JintiaoTarget, m_BoxTarget, RandomAward;
+  Engine::Handle<Engine::SceneObject> m_MoneyTarget, m_JintiaoTarget, m_BoxTarget, RandomAward,
+      _objBtnDailyGift;
   Halvora::Game::ShopGame* m_Game = nullptr;
   std::vector<Engine::Connection> m_Connections;
 };
