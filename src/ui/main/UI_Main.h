@@ -50,7 +50,7 @@ class UI_Main final : public UGui, public Halvora::Game::IGameMainUI {
 
   /// The random award: set while one is being claimed, so that the next is not counted down.
   bool isOpenAward = false;
-  /// Set while the airship is away and the next award is being counted down.
+  /// Set while the next award is being counted down; clear while one is on screen.
   bool isCD = true;
   float awardCD = 0;
   /// The tap on the random award: direct money, or the award popup with gold bars or money.
