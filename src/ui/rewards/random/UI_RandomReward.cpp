@@ -26,6 +26,22 @@ namespace {
 // 10.6 s.
 const int PulseLoops = static_cast<int>(std::ceil(5 / UI_RandomReward::FadeDuration));
 
+/// The type's name, as the offer's statistics label carries it.
+const char* TypeName(RewardType type) {
+  switch (type) {
+    case RewardType::TurboManager:
+      return "TurboManager";
+    case RewardType::Card:
+      return "Card";
+    case RewardType::Coin:
+      return "Coin";
+    case RewardType::Money:
+      return "Money";
+    default:
+      return "";
+  }
+}
+
 void SetAlpha(Engine::Image& image, float alpha) {
   Engine::Color tint = image.Tint();
   tint.a = alpha;
@@ -130,7 +146,7 @@ void UI_RandomReward::OnClick() {
   if (!m_RewardContent) return;
   const UI_Reward::RewardContent content = *m_RewardContent;
   GameEntry::AnalysisManager().Event(
-      Halvora::AnalysisEventAd(std::string("random_") + UI_Reward::TypeName(content.rewardType)));
+      Halvora::AnalysisEventAd(std::string("random_") + TypeName(content.rewardType)));
   Disappear();
   GameEntry::Advertisement().PlayRewardVideo([content](bool paid) {
     if (paid) GameEntry::UI().OpenUIForm(UI_Reward::AssetPath, "UIGroup", content);

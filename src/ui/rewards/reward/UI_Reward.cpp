@@ -12,24 +12,6 @@
 #include "simulation/ship/MortgageManager.h"
 #include "ui/main/UI_Main.h"
 
-const char* UI_Reward::TypeName(RewardType type) {
-  switch (type) {
-    case RewardType::TurboManager:
-      return "TurboManager";
-    case RewardType::Card:
-      return "Card";
-    case RewardType::Coin:
-      return "Coin";
-    case RewardType::Money:
-      return "Money";
-    case RewardType::Daily:
-      return "Daily";
-    case RewardType::CoinAndMoney:
-      return "CoinAndMoney";
-  }
-  return "";
-}
-
 void UI_Reward::Declare(Engine::Fields& fields) {
   UGui::Declare(fields);
   fields.Required("image", _image);

@@ -36,8 +36,6 @@ class UI_Reward final : public UGui {
     const Engine::Sprite* sprite = nullptr;
   };
 
-  static const char* TypeName(RewardType type);
-
   /// Grants the reward, then closes.
   void CloseUI() override;
 
