@@ -27,7 +27,7 @@ namespace {
 const int PulseLoops = static_cast<int>(std::ceil(5 / UI_RandomReward::FadeDuration));
 
 /// The type's name, as the offer's statistics label carries it.
-const char* TypeName(RewardType type) {
+const char* LabelName(RewardType type) {
   switch (type) {
     case RewardType::TurboManager:
       return "TurboManager";
@@ -146,7 +146,7 @@ void UI_RandomReward::OnClick() {
   if (!m_RewardContent) return;
   const UI_Reward::RewardContent content = *m_RewardContent;
   GameEntry::AnalysisManager().Event(
-      Halvora::AnalysisEventAd(std::string("random_") + TypeName(content.rewardType)));
+      Halvora::AnalysisEventAd(std::string("random_") + LabelName(content.rewardType)));
   Disappear();
   GameEntry::Advertisement().PlayRewardVideo([content](bool paid) {
     if (paid) GameEntry::UI().OpenUIForm(UI_Reward::AssetPath, "UIGroup", content);
