@@ -558,8 +558,8 @@ def icons():
     for rare in range(4):
         write("icons", f"icon_card_beimian{rare}", 120, 166, card_back(rare))
     full, empty = stars()
-    for name, body in (("img_shengji_star", empty), ("img_shengji_star2", full), ("img_renwu_star", empty),
-                       ("img_renwu_star2", full), ("icon_star", full)):
+    for name, body in (("img_shengji_star", empty), ("img_shengji_star2", full), ("img_renwu_star", full),
+                       ("img_renwu_star2", empty), ("icon_star", full)):
         write("icons", name, 64, 68, body)
     for name, body in glyphs().items():
         write("icons", name, 96, 102, body)

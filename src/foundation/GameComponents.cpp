@@ -40,6 +40,7 @@
 #include "ui/main/tips/UI_Tips.h"
 #include "ui/main/unlock/UI_UnLock.h"
 #include "ui/rewards/RewardComponents.h"
+#include "ui/rewards/StoreScreens.h"
 
 namespace Halvora {
 
@@ -75,6 +76,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<UI_Setting>("UI_Setting");
   registry.Add<UI_Tips>("UI_Tips");
   registry.Add<UI_UnLock>("UI_UnLock");
+  RegisterStoreScreens(registry);
   registry.Add<Orvel::Components::FlashMaterial>("FlashMaterial");
   registry.Add<Game::IslandMap>("IslandMap");
   registry.Add<TouchCamera>("TouchCamera");

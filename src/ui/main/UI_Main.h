@@ -131,6 +131,8 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   static AwardOutcome RandomAwardOutcome(int roll);
   bool IsOpenAward() const { return isOpenAward; }
   void SetOpenAward(bool open) { isOpenAward = open; }
+  /// The random award's timer runs: its balloon has finished its crossing.
+  bool IsCD() const { return isCD; }
 
   void Declare(Engine::Fields& fields) override;
 

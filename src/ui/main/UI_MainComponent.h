@@ -33,8 +33,12 @@ class UI_MainComponent : public UGui {
   Engine::Handle<Engine::SceneObject> chaojijingjiren, ani, slow, JinglirenRawImage;
   Engine::Handle<Engine::SceneObject> RandomAward;
 
-  // The icon pools, the rising amount, the counters' targets and the bean overlay.
+ public:
+  /// The icon pools, for the screens that fly icons to the counters themselves.
   Engine::Handle<UIPools> JintiaoUIPools, MoneyUIPools, MagicUIPools, BoxUIPools;
+
+ protected:
+  // The pools' objects, the rising amount, the counters' targets and the bean overlay.
   Engine::Handle<Engine::SceneObject> JintiaoPools, JintiaoIdle, Jintiaoitems;
   Engine::Handle<Engine::SceneObject> MoneyPools, MoneyIdle, Moneyitems;
   Engine::Handle<Engine::SceneObject> MagicPools, MagicIdle, Magicitems;

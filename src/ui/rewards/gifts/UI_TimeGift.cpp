@@ -1,0 +1,104 @@
+#include "ui/rewards/gifts/UI_TimeGift.h"
+
+#include "foundation/startup/GameEntry.h"
+#include "foundation/tables/DRPurchaser.h"
+#include "platform/engine/assets/Fields.h"
+#include "platform/engine/widgets/Text.h"
+#include "platform/framework/data/LocalizationStore.h"
+#include "platform/framework/form/FormManager.h"
+#include "platform/framework/text/Format.h"
+#include "progression/rewards/ShopComponent.h"
+#include "ui/core/widgets/UITimeCountDown.h"
+#include "ui/main/UI_Main.h"
+#include "ui/rewards/common/FindPath.h"
+#include "ui/rewards/common/RewardIcons.h"
+
+namespace {
+constexpr int BoxIcons = 3;
+}
+
+const char* UI_TimeGift::TypeName(Type type) {
+  switch (type) {
+    case Type::Time1:
+      return "Time1";
+    case Type::Time2:
+      return "Time2";
+    case Type::Time3:
+      return "Time3";
+  }
+  return "";
+}
+
+void UI_TimeGift::Declare(Engine::Fields& fields) {
+  UGui::Declare(fields);
+  fields.Operation("FreeTime", this, &UI_TimeGift::FreeTime);
+  fields.Operation("GetTime", this, &UI_TimeGift::GetTime);
+  fields.Operation("Close", this, &UI_TimeGift::Close);
+}
+
+void UI_TimeGift::OnInit(const Framework::UserData& userData) {
+  GiftPopup::OnInit(userData);
+  inst = this;
+  Engine::SceneObject& root = Object();
+  Text_TimeBox = FindPath<Engine::Text>(root, "SafeArea/data/box");
+  Text_TimeMoney = FindPath<Engine::Text>(root, "SafeArea/data/money");
+  Text_TimeJintiao = FindPath<Engine::Text>(root, "SafeArea/data/jintiao");
+  Text_timebox = FindPath<Engine::Text>(root, "SafeArea/window/TimeWindow/box/Text");
+  Text_timejintiao = FindPath<Engine::Text>(root, "SafeArea/window/TimeWindow/jintiao/Text");
+  Text_timemoney = FindPath<Engine::Text>(root, "SafeArea/window/TimeWindow/money/Text");
+  for (int i = 0; i < 3; ++i) {
+    const std::string list = "SafeArea/android/ScrollView" + std::to_string(i + 1);
+    ScrollView[i] = root.Find(list);
+    Pips[i] = root.Find(list + "/Viewport/Content");
+  }
+  if (auto countdown = FindPath<UITimeCountDown>(root, "SafeArea/Countdown/Text")) {
+    countdown->timeCounterGetter = [] { return GameEntry::Shop().NewUserDiscountTimeCounter(); };
+    countdown->UpdateIntervalCounter();
+  }
+}
+
+void UI_TimeGift::OnDestroy() {
+  if (inst == this) inst = nullptr;
+}
+
+GiftPopup::Keys UI_TimeGift::SaveKeys() const {
+  const std::string name = TypeName(dataDto.type);
+  return {"GiftFreeTimes" + name, "GiftFree" + name};
+}
+
+void UI_TimeGift::OnOpen(const Framework::UserData& userData) {
+  UGui::OnOpen(userData);
+  if (const auto* dto = Framework::As<UITimeGiftDto>(userData)) dataDto = *dto;
+  OpenGift(static_cast<int>(dataDto.type), dataDto._profitSpeed);
+  TimeBox = m_Row ? m_Row->baoxiang() : 0;
+  const auto& texts = GameEntry::Localization();
+  Text_TimeMoney->SetContent(m_Money.ToFormatString());
+  Text_TimeJintiao->SetContent(texts.GetString("gift.coin", m_Coin.Value()));
+  Text_TimeBox->SetContent(texts.GetString("gift.baoxiang", TimeBox));
+}
+
+void UI_TimeGift::DrawAllPips() {
+  const int shown = static_cast<int>(dataDto.type) - static_cast<int>(Type::Time1);
+  for (int i = 0; i < 3; ++i) ScrollView[i]->SetActive(i == shown);
+  DrawPips(*Pips[shown]);
+}
+
+void UI_TimeGift::ShowWindow() {
+  window->SetActive(true);
+  const auto& texts = GameEntry::Localization();
+  Text_timebox->SetContent(texts.GetString("gift.baoxiang", TimeBox));
+  Text_timejintiao->SetContent(texts.GetString("gift.coin", m_Coin.Value()));
+  Text_timemoney->SetContent(m_Money.ToFormatString());
+}
+
+void UI_TimeGift::GetTime() {
+  if (!ClaimFlights(*Text_timemoney, *Text_timejintiao)) return;
+  if (UI_Main* hud = UI_Main::inst) {
+    RewardIcons::Launch(hud->BoxUIPools.Get(), *Text_timebox->Object().Parent(), BoxIcons, 0);
+  }
+  auto& shop = GameEntry::Shop();
+  shop.SetTreasureBoxCount(shop.TreasureBoxCount() + TimeBox);
+  SaveTaken();
+  shop.ResetTimeCounter();
+  GameEntry::UI().CloseUIForm(*this);
+}
