@@ -20,6 +20,7 @@
 #include "simulation/camera/TouchCamera.h"
 #include "simulation/entity/CollectMoneyEffect.h"
 #include "simulation/entity/Eff_Guangxiao.h"
+#include "simulation/extras/CameraControls.h"
 #include "simulation/extras/Customer.h"
 #include "simulation/extras/Map.h"
 #include "simulation/map/IslandMap.h"
@@ -90,6 +91,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<TreasureBoxAnimation>("TreasureBoxAnimation");
   registry.Add<Customer>("Customer");
   registry.Add<Map>("Map");
+  registry.Add<CameraController>("CameraController");
+  registry.Add<VisitorQueue>("VisitorQueue");
+  registry.Add<CameraDragMoveExtension>("CameraDragMoveExtension");
+  registry.Add<CasherMoney>("CasherMoney");
   // The tutorial.
   registry.Add<Guide::GuideManager>("GuideManager");
   registry.Add<Guide::UI_Guide>("UI_Guide");

@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/input/BoxCollider.h"
+#include "platform/engine/input/FingerGestures.h"
 #include "platform/engine/input/PanZoomCamera.h"
 #include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/EventTrigger.h"
@@ -14,6 +15,9 @@ namespace Engine {
 void RegisterInputComponents(ComponentRegistry& registry) {
   registry.Add<BoxCollider>("BoxCollider");
   registry.Add<PanZoomCamera>("PanZoomCamera");
+  registry.Add<FingerCameraMove>("FingerCameraMove");
+  registry.Add<FingerCameraZoom>("FingerCameraZoom");
+  registry.Add<FingerTap>("FingerTap");
   registry.Add<Button>("Button");
   registry.Add<EventTrigger>("EventTrigger");
   registry.Add<Slider>("Slider");

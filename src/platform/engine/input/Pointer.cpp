@@ -71,6 +71,7 @@ void Pointer::Press(int finger, Vec2 screenPoint) {
   Touch touch;
   touch.Event = {screenPoint, screenPoint};
   if (const SceneObject* widget = WidgetAt(screenPoint)) {
+    touch.OverWidget = true;
     touch.Pressed = NearestHandlers(widget, &PointerHandler::TakesPress);
     std::erase_if(touch.Pressed, [this](PointerHandler* handler) { return IsHeld(*handler); });
     if (PointerHandler* handler = DragHandler(widget); handler && !IsHeld(*handler)) touch.Grabbed = handler;
@@ -123,6 +124,18 @@ SceneObject* Pointer::TargetAt(Vec2 screenPoint) const {
   const PanZoomCamera* camera = IslandCamera();
   const std::optional<RayHit> hit = camera ? camera->HitAt(screenPoint) : std::nullopt;
   return hit ? hit->Object.Get() : nullptr;
+}
+
+std::vector<Pointer::Finger> Pointer::Fingers() const {
+  std::vector<Finger> fingers;
+  for (const auto& [id, touch] : m_Touches) {
+    fingers.push_back({id, touch.Event.Position, touch.OverWidget});
+  }
+  return fingers;
+}
+
+bool Pointer::OverInterface(Vec2 screenPoint) const {
+  return WidgetAt(screenPoint) != nullptr;
 }
 
 void Pointer::SetIslandCamera(PanZoomCamera& camera) {

@@ -32,6 +32,17 @@ class Pointer {
   /// the object that the island's camera would pick, else null.
   SceneObject* TargetAt(Vec2 screenPoint) const;
 
+  /// A finger that is down now, for gestures that read the fingers themselves.
+  struct Finger {
+    int Id = 0;
+    Vec2 Position{0};
+    /// A widget was under it when it was pressed.
+    bool StartedOverInterface = false;
+  };
+  std::vector<Finger> Fingers() const;
+  /// A widget is under the point.
+  bool OverInterface(Vec2 screenPoint) const;
+
   /// The camera that gets what no widget takes. A `PanZoomCamera` sets itself when it is created.
   void SetIslandCamera(PanZoomCamera& camera);
 
@@ -42,6 +53,7 @@ class Pointer {
     Handle<PointerHandler> Grabbed;
     Handle<PanZoomCamera> Island;
     bool Dragging = false;
+    bool OverWidget = false;
   };
 
   PanZoomCamera* IslandCamera() const;
