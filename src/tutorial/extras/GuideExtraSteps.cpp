@@ -19,6 +19,7 @@
 #include "tutorial/widgets/UI_Guide.h"
 #include "ui/core/forms/UIExtension.h"
 #include "ui/main/UI_Main.h"
+#include "ui/main/hud/HudBadges.h"
 
 namespace Halvora::Guide {
 
@@ -165,6 +166,7 @@ Engine::Routine Guide_DoubleProfit::Run() {
   }
   uiGuide->GetMask().Block(true);
   game->IgnoreAvailableButtonCheck = false;
+  UI_ButtonProfitDouble::DoubleProfitFreeTimes = 1;
   uiGuide->GetDialog().SetText(Localized("guide.DoubleProfit")).Show();
   co_await Seconds(2);
   if (Engine::SceneObject* button = HudChild("btnDoubleProfit")) {
@@ -231,6 +233,7 @@ Engine::Routine Guide_SolicitVisitorSpeedUp::Run() {
     uiGuide->GetMask().Block(true);
     game->IgnoreAvailableButtonCheck = false;
     game->AvailableButtons.clear();
+    UI_Main::SolicitVisitSpeedUpFreeTimes = 1;
     uiGuide->GetDialog().SetText(Localized("guide.SolicitVisitorSpeedUp")).Show();
     if (Engine::SceneObject* button = HudChild("btnSolicitVisitorSpeedUp")) {
       uiGuide->GetUIPointer().PointTo(*button, {-283, 0}).SetDirection(Right);
