@@ -15,6 +15,7 @@
 #include "progression/rewards/ShopComponent.h"
 #include "progression/video/AdvertisementComponent.h"
 #include "simulation/buttons/SceneButtonEntrance.h"
+#include "simulation/buttons/SceneButtonPurchaserPackage.h"
 #include "simulation/buttons/SceneButtonQueue.h"
 #include "simulation/buttons/SceneButtonUnlock.h"
 #include "simulation/camera/TouchCamera.h"
@@ -85,6 +86,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<SceneButtonQueue>("SceneButtonQueue");
   registry.Add<SceneButtonUnlockMoney>("SceneButtonUnlockMoney");
   registry.Add<SceneButtonUnlockCoin>("SceneButtonUnlockCoin");
+  registry.Add<SceneButtonPurchaserPackage>("SceneButtonPurchaserPackage");
   registry.Add<IslandShopConfigHelper>("IslandShopConfigHelper");
   registry.Add<Game::CollectMoneyEffect>("CollectMoneyEffect");
   registry.Add<Eff_Guangxiao>("Eff_Guangxiao");

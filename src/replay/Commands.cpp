@@ -121,8 +121,9 @@ void PrintStats(Player& player, Words&) {
   int objects = 0;
   world.Root().Walk(Among::All, [&](const SceneObject& object) { objects += object.Parent() != nullptr; });
   const RenderStats drawn = player.Draw().Stats();
-  fmt::print("objects={} tweens={} routines={} draw_calls={} triangles={}\n", objects,
-             TweenPlayer::Current().Count(), world.RoutineCount(), drawn.drawCalls, drawn.triangles);
+  fmt::print("objects={} tweens={} routines={} draw_calls={} triangles={} game_time={:.1f}\n", objects,
+             TweenPlayer::Current().Count(), world.RoutineCount(), drawn.drawCalls, drawn.triangles,
+             world.Time());
 }
 
 void Hold(Player& player, Words& words) {

@@ -32,7 +32,7 @@ bool GuideBase::CheckGamePlaying() {
 }
 
 bool GuideBase::CheckIsInMainTab() const {
-  return UI_Main::inst != nullptr;
+  return UI_Main::inst && UI_Main::inst->CurrentTab() == UIType::UI_Main;
 }
 
 bool GuideBase::CheckIsIdle() {

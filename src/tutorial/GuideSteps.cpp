@@ -15,6 +15,7 @@
 #include "tutorial/widgets/GuideManLogic.h"
 #include "tutorial/widgets/UI_Guide.h"
 #include "ui/core/forms/UIExtension.h"
+#include "ui/main/shop/UI_ShopInfo.h"
 
 namespace Halvora::Guide {
 
@@ -23,18 +24,16 @@ using Game::ShopGameEventId;
 
 namespace {
 
-constexpr Engine::Vec2 BubbleOffset{-100, 0};
-constexpr auto ShopInfoAssetName = "Assets/GameMain/UI/UI_ShopInfo/UI_ShopInfo.prefab";
-
 /// The shop detail screen while it is open and shown.
-Framework::FormBehaviour* OpenShopInfo() {
-  Framework::FormBehaviour* form = GameEntry::UI().GetUIForm(ShopInfoAssetName);
+UI::UI_ShopInfo* OpenShopInfo() {
+  auto* form = dynamic_cast<UI::UI_ShopInfo*>(GameEntry::UI().GetUIForm(UI::UI_ShopInfo::AssetPath));
   return form && form->Visible() ? form : nullptr;
 }
 
-/// The screen's level-up button, which the screen names "upgradeButton".
-Engine::SceneObject* ShopInfoUpgradeButton(Framework::FormBehaviour& form) {
-  return form.Object().Search("upgradeButton");
+/// The level-up button while the screen shows it (it is hidden once the shop is at its last level).
+Engine::SceneObject* ShopInfoUpgradeButton(UI::UI_ShopInfo& form) {
+  Engine::SceneObject* button = form.UpgradeButton();
+  return button && button->ActiveInTree() ? button : nullptr;
 }
 
 }  // namespace
@@ -190,7 +189,7 @@ Engine::Routine Guide_UpgradeShop::Run() {
     shop->HideUpgradeFlag();
     pointer.PointToObject(shop->Object(), {0, 0}).Show();
     if (auto* button = shop->Object().GetBelow<SceneButtonShop>()) game->AvailableButtons.push_back(button);
-    Framework::FormBehaviour* screen = nullptr;
+    UI::UI_ShopInfo* screen = nullptr;
     while (!(screen = OpenShopInfo()) && !m_Upgraded) co_await Seconds(0.5f);
     if (m_Upgraded) break;
     uiGuide->GetDialog().Hide();

@@ -11,6 +11,8 @@
 #include "tutorial/widgets/GuideManLogic.h"
 #include "tutorial/widgets/UI_Guide.h"
 #include "ui/core/forms/UIManager.h"
+#include "ui/main/UI_Main.h"
+#include "ui/main/hud/HudBadges.h"
 
 namespace Halvora::Guide {
 namespace {
@@ -69,6 +71,26 @@ TEST_F(OptionalStepTest, TheSecondShopIsOpenedWhereTheArrowPoints) {
   EXPECT_NE(Game().GetShopByIndex(1), nullptr);
   EXPECT_TRUE(Game().IgnoreAvailableButtonCheck);
   EXPECT_FALSE(UI_Guide::inst()->GetMask().Block());
+}
+
+// Both boost lessons hand out one free use, so that the button they point at works at once, without a video.
+TEST_F(OptionalStepTest, TheBoostLessonsGiveOneFreeUseOfTheButtonTheyPointAt) {
+  const auto pointing = [] { return UI_Guide::inst()->GetUIPointer().Object().Active(); };
+  auto& profit = Start<Guide_DoubleProfit>();
+  ASSERT_TRUE(RunUntil(pointing, 5));
+  EXPECT_EQ(UI_ButtonProfitDouble::DoubleProfitFreeTimes, 1);
+  UI_Main::inst->Object().GetBelow<UI_ButtonProfitDouble>()->PlayProfitDoubleVideo();
+  EXPECT_TRUE(Game().ProfitDouble());
+  EXPECT_EQ(UI_ButtonProfitDouble::DoubleProfitFreeTimes, 0);
+  EXPECT_TRUE(RunUntil([&] { return profit.Finished(); }, 1));
+
+  auto& turbo = Start<Guide_SolicitVisitorSpeedUp>();
+  ASSERT_TRUE(RunUntil(pointing, 5));
+  EXPECT_EQ(UI_Main::SolicitVisitSpeedUpFreeTimes, 1);
+  UI_Main::inst->SolicitVisitorSpeedUp();
+  EXPECT_TRUE(Game().visitorSolicitController().IsTurbo());
+  EXPECT_EQ(UI_Main::SolicitVisitSpeedUpFreeTimes, 0);
+  EXPECT_TRUE(RunUntil([&] { return turbo.Finished(); }, 1));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tutorial/widgets/UI_Guide.h"
 #include "ui/core/forms/UIExtension.h"
 #include "ui/main/UI_Main.h"
+#include "ui/main/hud/HudBadges.h"
 
 namespace Halvora::Guide {
 
@@ -43,6 +44,12 @@ Engine::SceneObject* HudChild(std::string_view path) {
   Engine::SceneObject& hud = UI_Main::inst->Object();
   Engine::SceneObject* found = hud.Find(path);
   return found ? found : hud.Search(path);
+}
+
+/// One of the buttons that the HUD keeps, while the HUD is open.
+Engine::SceneObject* HudButton(Engine::Handle<Engine::Button> UI_Main::*button) {
+  Engine::Button* found = UI_Main::inst ? (UI_Main::inst->*button).Get() : nullptr;
+  return found ? &found->Object() : nullptr;
 }
 
 /// Counts the clicks of one button for as long as it lives.
@@ -165,9 +172,10 @@ Engine::Routine Guide_DoubleProfit::Run() {
   }
   uiGuide->GetMask().Block(true);
   game->IgnoreAvailableButtonCheck = false;
+  UI_ButtonProfitDouble::DoubleProfitFreeTimes = 1;
   uiGuide->GetDialog().SetText(Localized("guide.DoubleProfit")).Show();
   co_await Seconds(2);
-  if (Engine::SceneObject* button = HudChild("btnDoubleProfit")) {
+  if (Engine::SceneObject* button = HudButton(&UI_Main::btnDoubleProfit)) {
     uiGuide->GetUIPointer().PointTo(*button, {0, -30}).SetDirection(Up);
     uiGuide->GetMask().SetHoleImage(*button);
   }
@@ -231,8 +239,9 @@ Engine::Routine Guide_SolicitVisitorSpeedUp::Run() {
     uiGuide->GetMask().Block(true);
     game->IgnoreAvailableButtonCheck = false;
     game->AvailableButtons.clear();
+    UI_Main::SolicitVisitSpeedUpFreeTimes = 1;
     uiGuide->GetDialog().SetText(Localized("guide.SolicitVisitorSpeedUp")).Show();
-    if (Engine::SceneObject* button = HudChild("btnSolicitVisitorSpeedUp")) {
+    if (Engine::SceneObject* button = HudButton(&UI_Main::btnSolicitVisitorSpeedUp)) {
       uiGuide->GetUIPointer().PointTo(*button, {-283, 0}).SetDirection(Right);
       uiGuide->GetMask().SetHoleImage(*button);
     }
@@ -256,7 +265,7 @@ Engine::Routine Guide_UpgradeManager::Run() {
     co_await Engine::NextFrame();
   Lock();
   Engine::SceneObject* button = nullptr;
-  while (!(button = HudChild("btnManager"))) co_await Seconds(0.5f);
+  while (!(button = HudButton(&UI_Main::btnManager))) co_await Seconds(0.5f);
   uiGuide->GetDialog().SetText(Localized("guide.UpgradeManager1")).Show();
   uiGuide->GetUIPointer().PointTo(*button, {-80, 0}).SetDirection(Right);
   uiGuide->GetMask().SetHoleImage(*button);
