@@ -166,7 +166,8 @@ def gold_bar(x, y, scale=1.0):
 
 
 def gold_bars():
-    return gold_bar(30, 10, 0.8) + gold_bar(6, 44, 0.8) + gold_bar(50, 44, 0.8)
+    # Each ingot is 76 wide at scale 1: at 0.68 the two lower ones fit, just overlapping, inside 96 pixels.
+    return gold_bar(22, 18, 0.68) + gold_bar(2, 46, 0.68) + gold_bar(42, 46, 0.68)
 
 
 def bean():
