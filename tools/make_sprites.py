@@ -166,7 +166,8 @@ def gold_bar(x, y, scale=1.0):
 
 
 def gold_bars():
-    return gold_bar(30, 10, 0.8) + gold_bar(6, 44, 0.8) + gold_bar(50, 44, 0.8)
+    # Each ingot is 76 wide at scale 1: at 0.68 the two lower ones fit, just overlapping, inside 96 pixels.
+    return gold_bar(22, 18, 0.68) + gold_bar(2, 46, 0.68) + gold_bar(42, 46, 0.68)
 
 
 def bean():
@@ -545,7 +546,9 @@ def guide():
 def icons():
     big = 96
     write("icons", "icon_qian", big, big, money_note())
-    write("icons", "icon_qian2", big, big, money_note(-4, 8, -10) + money_note(6, -8, 6))
+    # Two tilted notes overhang a 96-pixel square: shrunk a tenth about its centre, the pair fits inside.
+    write("icons", "icon_qian2", big, big, '<g transform="translate(48 48) scale(0.9) translate(-48 -48)">'
+          + money_note(-4, 8, -10) + money_note(4, -8, 6) + '</g>')
     write("icons", "icon_money", big, big, money_note())
     write("icons", "icon_jintiao", big, big, gold_bars())
     write("icons", "icon_magic", big, big, bean())

@@ -114,7 +114,8 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   void Delayjintiao(const Halvora::Coin& coin, float delay);
   /// Takes `count` icons from `pool` at `from` and starts their flights with steps growing from `firstStep`;
   /// returns the credit delay for that burst.
-  static float LaunchIcons(UIPools& pool, Engine::SceneObject& from, int count, float firstStep = 0.025f);
+  static float LaunchIcons(UIPools& pool, const Engine::SceneObject& from, int count,
+                           float firstStep = 0.025f);
   void AnimationDouzi(int magicBean);
   /// Credits every grant whose timer has not run out yet.
   void CreditPendingGrants();

@@ -46,7 +46,7 @@ float CreditDelay(float lastStep) {
 
 }  // namespace
 
-float UI_Main::LaunchIcons(UIPools& pool, Engine::SceneObject& from, int count, float firstStep) {
+float UI_Main::LaunchIcons(UIPools& pool, const Engine::SceneObject& from, int count, float firstStep) {
   float step = firstStep;
   for (Engine::SceneObject* icon : pool.CreateItem(from, count)) {
     step += StepGrowth;

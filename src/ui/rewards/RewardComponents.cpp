@@ -24,4 +24,8 @@ void RegisterRewardComponents(Engine::ComponentRegistry& registry) {
   UI_Main::openArguments[UI_Magic::AssetPath] = [](Halvora::Game::ShopGame& game, Halvora::IslandData&) {
     return std::any(UI_Magic::UIMagicDto{.game = &game});
   };
+  UI_Main::dailyRewardArgument = [](const Halvora::Money& money) {
+    return std::any(std::make_shared<UI_Reward::RewardContent>(
+        UI_Reward::RewardContent{.rewardType = UI_Reward::RewardType::Daily, .money = money, .num = 2}));
+  };
 }

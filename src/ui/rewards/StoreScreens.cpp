@@ -1,6 +1,11 @@
 #include "ui/rewards/StoreScreens.h"
 
+#include <algorithm>
+
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "progression/rewards/GiftManager.h"
+#include "simulation/game/ShopGame.h"
+#include "ui/main/UI_Main.h"
 #include "ui/rewards/award/UI_Award.h"
 #include "ui/rewards/gifts/UI_RookieGift.h"
 #include "ui/rewards/gifts/UI_TimeGift.h"
@@ -30,4 +35,26 @@ void RegisterStoreScreens(Engine::ComponentRegistry& registry) {
   registry.Add<UI_Shop_PurchaseView>("UI_Shop_PurchaseView");
   registry.Add<UI_Purchase_Render_Coin>("UI_Purchase_Render_Coin");
   registry.Add<UI_Purchase_Render_Package>("UI_Purchase_Render_Package");
+  UI_Main::openArguments[UI_Cuxiao::AssetPath] = [](Halvora::Game::ShopGame& game, Halvora::IslandData&) {
+    return std::any(UI_Cuxiao::UICuxiaoDto{._game = &game});
+  };
+  UI_Main::openArguments[UI_RookieGift::AssetPath] = [](Halvora::Game::ShopGame& game, Halvora::IslandData&) {
+    return std::any(UI_RookieGift::UIRookieGiftDto{._profitSpeed = game.ProfitSpeed()});
+  };
+  UI_Main::openArguments[UI_TimeGift::AssetPath] = [](Halvora::Game::ShopGame& game, Halvora::IslandData&) {
+    // The HUD's gift kinds follow the rookie gift in the same order as the time gifts' own.
+    using Kind = Halvora::GiftManager::Type;
+    const int shown = static_cast<int>(Halvora::GiftManager::GetGiftType()) - static_cast<int>(Kind::Time1);
+    const auto type =
+        static_cast<UI_TimeGift::Type>(static_cast<int>(UI_TimeGift::Type::Time1) + std::max(shown, 0));
+    return std::any(UI_TimeGift::UITimeGiftDto{.type = type, ._profitSpeed = game.ProfitSpeed()});
+  };
+  UI_Main::storeTabArgument = [](int tabId) {
+    return std::any(UI_Shop::Data{.tabId = static_cast<UI_Shop::TabId>(tabId)});
+  };
+  UI_Main::awardArgument = [](UI_Main::AwardType type, const Halvora::Money& money) {
+    const auto awardType =
+        type == UI_Main::AwardType::jintiao ? UI_Award_Type::jintiao : UI_Award_Type::money;
+    return std::any(UI_Award::UIAwardDto{._type = awardType, .money = money});
+  };
 }

@@ -61,8 +61,10 @@ TEST_F(PopupsTest, OfflineOfferIsReplacedInPlaceAndTripledOnlyForEnoughGoldBars)
   EXPECT_TRUE(Shown(root, "SafeArea/guaji/btn_guajiJintiao"));
   EXPECT_FALSE(Shown(root, "SafeArea/window")) << "the window does not outlive a closing";
   tips.GuajiJintiao();
-  EXPECT_EQ(Money(), before + 3600);
   EXPECT_EQ(Game().GetCoin().Value(), 0);
+  EXPECT_EQ(Money(), before) << "the earnings fly into the counter first";
+  m_World.RunFor(1.0f);
+  EXPECT_EQ(Money(), before + 3600);
 }
 
 TEST_F(PopupsTest, UnlockPopupTakesItsPriceAndAnswersOnlyWhenConfirmed) {

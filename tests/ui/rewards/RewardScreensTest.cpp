@@ -6,6 +6,7 @@
 #include "platform/framework/form/FormManager.h"
 #include "progression/cards/CardData.h"
 #include "progression/rewards/ShopComponent.h"
+#include "simulation/game/IslandFixture.h"
 #include "ui/core/forms/UIExtension.h"
 #include "ui/rewards/card/UI_Card.h"
 #include "ui/rewards/reward/UI_Reward.h"
@@ -47,6 +48,28 @@ TEST_F(RewardScreens, ThePopupGrantsItsBoxesOnceAndNothingWhenClosedByTheManager
   UIExtension::CloseAllPopup(GameEntry::UI());
   m_World.RunFor(0.1f);
   EXPECT_EQ(GameEntry::Shop().TreasureBoxCount(), 4);
+}
+
+class RewardPopupOnIsland : public Game::IslandFixture {};
+
+TEST_F(RewardPopupOnIsland, ItsGoldBarsAndMoneyFlyInOnceAndLandShortlyAfterTheConfirm) {
+  Game().GetCoin().SetValue(0);
+  GameEntry::UI().OpenUIForm(
+      UI_Reward::AssetPath, "UIGroup",
+      std::make_shared<UI_Reward::RewardContent>(UI_Reward::RewardContent{
+          .rewardType = UI_Reward::RewardType::CoinAndMoney, .money = Money(1000), .num = 7}));
+  m_World.RunFor(0.1f);
+  auto* form = dynamic_cast<UI_Reward*>(GameEntry::UI().GetUIForm(UI_Reward::AssetPath));
+  ASSERT_NE(form, nullptr);
+  const double before = Game().GetMoney().Value();
+  form->CloseUI();
+  form->CloseUI();
+  m_World.RunFor(0.3f);
+  EXPECT_EQ(Game().GetCoin().Value(), 0) << "the gold bars are still on their way";
+  EXPECT_LT(Game().GetMoney().Value() - before, 1000);
+  m_World.RunFor(1.0f);
+  EXPECT_EQ(Game().GetCoin().Value(), 7);
+  EXPECT_NEAR(Game().GetMoney().Value() - before, 1000, 50) << "granted once, with a moment's income";
 }
 
 TEST_F(RewardScreens, TwoAmountsShowOnTwoLinesAndAnEmptyTitleStaysEmpty) {

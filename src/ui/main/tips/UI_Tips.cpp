@@ -12,10 +12,16 @@
 #include "progression/analytics/AnalysisManager.h"
 #include "progression/video/AdvertisementComponent.h"
 #include "simulation/game/ShopGame.h"
+#include "ui/core/flights/UIPools.h"
 #include "ui/main/PopupChildren.h"
+#include "ui/main/UI_Main.h"
 
 using Halvora::Money;
 namespace GameConfig = Halvora::Constant::GameConfig;
+
+namespace {
+constexpr int OfflineMoneyIcons = 15;
+}
 
 void UI_TipsComponent::OnInit(const Framework::UserData& userData) {
   UGui::OnInit(userData);
@@ -85,7 +91,14 @@ void UI_Tips::CloseJintiaoWindow() {
 }
 
 void UI_Tips::AddMoney(int num) {
-  if (dataDto._game) dataDto._game->AddMoney(dataDto._profit * num);
+  const Money earned = dataDto._profit * num;
+  UI_Main* hud = UI_Main::inst;
+  if (hud && hud->MoneyUIPools && AniPos) {
+    const float delay = UI_Main::LaunchIcons(*hud->MoneyUIPools, *AniPos, OfflineMoneyIcons);
+    hud->DelayMoney(earned, delay, AniPos.Get());
+  } else if (dataDto._game) {
+    dataDto._game->AddMoney(earned);
+  }
 }
 
 // Every way out settles the offer, so that the next leave time is stored as it is.

@@ -2,8 +2,7 @@
 
 #include "platform/engine/host/Random.h"
 #include "platform/engine/scene/World.h"
-#include "ui/core/flights/IconFlight.h"
-#include "ui/core/flights/UIPools.h"
+#include "ui/main/UI_Main.h"
 
 namespace RewardIcons {
 
@@ -13,16 +12,8 @@ constexpr float StepGrowth = 0.003f;
 }  // namespace
 
 float Launch(UIPools* pool, const Engine::SceneObject& from, int count, int firstIndex) {
-  if (pool) {
-    int k = firstIndex;
-    for (Engine::SceneObject* icon : pool->CreateItem(from, count)) {
-      if (auto* flight = icon->Get<IconFlight>()) {
-        flight->delaytime = FirstStep + StepGrowth * static_cast<float>(k);
-        flight->Init();
-      }
-      ++k;
-    }
-  }
+  if (pool)
+    UI_Main::LaunchIcons(*pool, from, count, FirstStep + StepGrowth * static_cast<float>(firstIndex - 1));
   return 1 / (FirstStep + StepGrowth * static_cast<float>(count)) * Engine::World::Current().FrameTime();
 }
 

@@ -149,6 +149,8 @@ void UI_RandomReward::OnClick() {
       Halvora::AnalysisEventAd(std::string("random_") + LabelName(content.rewardType)));
   Disappear();
   GameEntry::Advertisement().PlayRewardVideo([content](bool paid) {
-    if (paid) GameEntry::UI().OpenUIForm(UI_Reward::AssetPath, "UIGroup", content);
+    if (paid)
+      GameEntry::UI().OpenUIForm(UI_Reward::AssetPath, "UIGroup",
+                                 std::make_shared<UI_Reward::RewardContent>(content));
   });
 }

@@ -7,8 +7,9 @@ namespace Halvora {
 class Money;
 }
 
-/// Credits what a reward screen hands out to the current island game. `from` is the control the reward
-/// leaves from; a grant with no island game running is dropped.
+/// Hands what a reward screen grants to the HUD, whose icons fly from `from` into the counters and which
+/// credits the amount shortly after. Without a HUD the amount is credited to the current island game at
+/// once; with neither it is dropped.
 namespace RewardGrant {
 
 void Coin(int num, Engine::SceneObject* from);

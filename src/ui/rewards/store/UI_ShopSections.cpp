@@ -39,7 +39,7 @@ Halvora::Money IncomeFor(double seconds) {
 /// Closes every popup, the store among them, and shows the reward.
 void ShowReward(const UI_Reward::RewardContent& content) {
   UIExtension::CloseAllPopup(GameEntry::UI());
-  UIExtension::ShowReward(GameEntry::UI(), content);
+  UIExtension::ShowReward(GameEntry::UI(), std::make_shared<UI_Reward::RewardContent>(content));
 }
 
 /// Reports the video to the statistics, then plays it; `paid` runs only when it paid out, and never twice for
@@ -307,7 +307,7 @@ void UI_Shop_VideoRewardItem::PlayRewardVideo() {
       content.money = row.moneyTotal();
       if (!Halvora::PurchaserComponent::IsAvailable(row)) Object().Destroy();
       if (_uiShop) _uiShop->CloseUI();
-      UIExtension::ShowReward(GameEntry::UI(), content);
+      UIExtension::ShowReward(GameEntry::UI(), std::make_shared<UI_Reward::RewardContent>(content));
     }
     _progress->SetValue(SavedCount());
   });
