@@ -24,7 +24,7 @@ TEST_F(HudCounters, TheCountersFollowTheIslandAndDoubleProfit) {
   Game().GetCoin().SetValue(7);
   m_World.RunFor(0.1f);
   EXPECT_NE(Shown("Text_money"), "1.23K");  // still rolling
-  m_World.RunFor(1);  // gold bars roll for 0.8 s
+  m_World.RunFor(1);                        // gold bars roll for 0.8 s
   EXPECT_EQ(Shown("Text_money"), "1.23K");
   EXPECT_EQ(Shown("Text_jintiao"), "7");
   EXPECT_EQ(Shown("Text_speed"), Game().ProfitSpeed().ToFormatString() + "/s");
