@@ -163,6 +163,14 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   static bool Available(std::string_view assetPath);
   void Pend(PendingGrant grant, float delay);
   Engine::Routine BeanOverlay(int count);
+  // Routines kept for badges to come; nothing starts them. The last four only write a line every second.
+  Engine::Routine InitBubble();
+  Engine::Routine InitShining();
+  Engine::Routine ManagerCanUpgrade();
+  Engine::Routine CardCanUpgrade();
+  Engine::Routine TaskCanComplete();
+  Engine::Routine MagicCanUpgrade();
+  Engine::Routine FreeShop();
   void Credit(const PendingGrant& grant);
 
   Engine::Handle<Engine::SceneObject> _objBtnDailyGift, _objDoubleProfit;

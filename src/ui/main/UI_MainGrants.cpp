@@ -4,11 +4,13 @@
 #include "foundation/Constants.h"
 #include "foundation/records/PlayerData.h"
 #include "foundation/startup/GameEntry.h"
+#include "platform/engine/assets/Templates.h"
 #include "platform/engine/host/Random.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/tween/Tweens.h"
 #include "platform/engine/widgets/Image.h"
+#include "platform/engine/widgets/RawImage.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/form/FormManager.h"
@@ -20,6 +22,7 @@
 #include "ui/core/flights/IconFlight.h"
 #include "ui/core/flights/Pulses.h"
 #include "ui/core/flights/UIPools.h"
+#include "ui/core/previews/Previews.h"
 #include "ui/main/UI_Main.h"
 
 using Halvora::Coin;
@@ -123,6 +126,49 @@ Engine::Routine UI_Main::BeanOverlay(int count) {
   const float delay = LaunchIcons(*MagicUIPools, *start, count);
   co_await Engine::Seconds(delay + BeanOverlayLinger);
   if (MagicShadow) MagicShadow->SetActive(false);
+}
+
+Engine::Routine UI_Main::InitBubble() {
+  co_return;
+}
+
+Engine::Routine UI_Main::InitShining() {
+  Engine::SceneObject& camera =
+      Engine::Templates::Current().Instantiate("Assets/GameMain/UI/Preview/ShiningCamera.prefab", Object());
+  auto* image = ani ? ani->Get<Engine::RawImage>() : nullptr;
+  if (auto* shining = camera.Get<UIShining>(); shining && image) shining->Init(*image);
+  co_await Engine::FixedStep();
+}
+
+Engine::Routine UI_Main::ManagerCanUpgrade() {
+  for (;;) {
+    if (m_Game && slow) slow->SetActive(m_Game->MortgageCollectSpeed() < m_Game->ProductSpeed());
+    co_await Engine::Seconds(1);
+  }
+}
+
+namespace {
+
+Engine::Routine EverySecond(const char* line) {
+  for (;;) {
+    Framework::FrameworkLog::Info(line);
+    co_await Engine::Seconds(1);
+  }
+}
+
+}  // namespace
+
+Engine::Routine UI_Main::CardCanUpgrade() {
+  return EverySecond("[UI_Main]CardCanUpgrade");
+}
+Engine::Routine UI_Main::TaskCanComplete() {
+  return EverySecond("[UI_Main]TaskCanComplete");
+}
+Engine::Routine UI_Main::MagicCanUpgrade() {
+  return EverySecond("[UI_Main]MagicCanUpgrade");
+}
+Engine::Routine UI_Main::FreeShop() {
+  return EverySecond("[UI_Main]FreeShop");
 }
 
 void UI_Main::AnimationDouzi(int magicBean) {
