@@ -15,6 +15,7 @@
 #include "platform/services/Mediation.h"
 #include "progression/video/AdvertisementComponent.h"
 #include "replay/ObjectPath.h"
+#include "simulation/game/ShopGame.h"
 
 namespace Halvora::Replay {
 
@@ -121,9 +122,10 @@ void PrintStats(Player& player, Words&) {
   int objects = 0;
   world.Root().Walk(Among::All, [&](const SceneObject& object) { objects += object.Parent() != nullptr; });
   const RenderStats drawn = player.Draw().Stats();
-  fmt::print("objects={} tweens={} routines={} draw_calls={} triangles={} game_time={:.1f}\n", objects,
-             TweenPlayer::Current().Count(), world.RoutineCount(), drawn.drawCalls, drawn.triangles,
-             world.Time());
+  const Game::ShopGame* game = Game::ShopGame::CurrentGame;
+  fmt::print("objects={} visitors={} tweens={} routines={} draw_calls={} triangles={} game_time={:.1f}\n",
+             objects, game ? game->Visitors().size() : 0, TweenPlayer::Current().Count(),
+             world.RoutineCount(), drawn.drawCalls, drawn.triangles, world.Time());
 }
 
 void Hold(Player& player, Words& words) {

@@ -156,6 +156,8 @@ class ShopGame {
   bool UseReputation(int val);
 
   // Visitors and taps.
+  /// The live visitors by entity id.
+  const std::map<int, Engine::Handle<Visitor>>& Visitors() const { return visitors; }
   void CreateVisitor();
   /// The entrance tap: a visitor in play, and the SolicitVisitor event always.
   void SolicitVisitor();
