@@ -25,6 +25,7 @@ class UiFixture : public testing::Test {
  protected:
   UiFixture() {
     namespace fs = std::filesystem;
+    fs::remove_all(m_Folder);  // left by an earlier process of the same number that did not end cleanly
     fs::create_directories(m_Folder / "GameMain/UI");
     fs::create_directory_symlink(fs::path(HALVORA_SOURCE_DIR) / "Assets/GameMain/UITextures",
                                  m_Folder / "GameMain/UITextures");
