@@ -5,11 +5,10 @@
 #include "platform/engine/tween/TweenAnimation.h"
 #include "platform/engine/widgets/Text.h"
 #include "ui/core/flights/UIPools.h"
+#include "ui/main/FormChildren.h"
 
 Engine::SceneObject& UI_MainComponent::Child(std::string_view path) {
-  Engine::SceneObject* found = Object().Find(path);
-  if (!found) throw std::runtime_error("the HUD's template has no '" + std::string(path) + "'");
-  return *found;
+  return FormChildren(Object()).At(path);
 }
 
 template <class T>

@@ -10,7 +10,7 @@
 #include "platform/engine/widgets/Image.h"
 #include "platform/framework/data/SettingStore.h"
 #include "platform/framework/form/FormManager.h"
-#include "ui/main/PopupChildren.h"
+#include "ui/main/FormChildren.h"
 #include "ui/main/UI_Main.h"
 
 namespace {
@@ -25,7 +25,7 @@ const std::string GuideStepKey{Halvora::Constant::DataSaveKey::GuideStep};
 
 void UI_LoadingComponent::OnInit(const Framework::UserData& userData) {
   UGui::OnInit(userData);
-  PopupChildren find(Object());
+  FormChildren find(Object());
   find.Get("SafeArea/BG", BG);
   find.Object("SafeArea/Role", Role);
   find.Object("SafeArea/logo", logo);

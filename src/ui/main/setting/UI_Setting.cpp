@@ -10,7 +10,7 @@
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/data/SettingStore.h"
 #include "platform/framework/sound/SoundPlayer.h"
-#include "ui/main/PopupChildren.h"
+#include "ui/main/FormChildren.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ const Engine::Sprite* SwitchSprite(bool muted) {
 
 void UI_SettingComponent::OnInit(const Framework::UserData& userData) {
   UGui::OnInit(userData);
-  PopupChildren find(Object());
+  FormChildren find(Object());
   find.Get("SafeArea/MusicOnOff", MusicImage);
   find.Object("SafeArea/MusicOnOff/OnOff", MusicOnOff);
   find.Get("SafeArea/MusicOnOff/Text", Text_Music);

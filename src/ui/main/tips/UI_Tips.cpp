@@ -13,7 +13,7 @@
 #include "progression/video/AdvertisementComponent.h"
 #include "simulation/game/ShopGame.h"
 #include "ui/core/flights/UIPools.h"
-#include "ui/main/PopupChildren.h"
+#include "ui/main/FormChildren.h"
 #include "ui/main/UI_Main.h"
 
 using Halvora::Money;
@@ -25,7 +25,7 @@ constexpr int OfflineMoneyIcons = 15;
 
 void UI_TipsComponent::OnInit(const Framework::UserData& userData) {
   UGui::OnInit(userData);
-  PopupChildren find(Object());
+  FormChildren find(Object());
   find.Get("SafeArea/guaji/Time", GuajiTime);
   find.Object("SafeArea/guaji/money", money);
   find.Object("SafeArea/guaji/btn_guajiJintiao", btn_guajiJintiao);

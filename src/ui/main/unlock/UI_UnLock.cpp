@@ -8,11 +8,11 @@
 #include "platform/framework/data/LocalizationStore.h"
 #include "platform/framework/form/FormManager.h"
 #include "simulation/game/ShopGame.h"
-#include "ui/main/PopupChildren.h"
+#include "ui/main/FormChildren.h"
 
 void UI_UnLockComponent::OnInit(const Framework::UserData& userData) {
   UGui::OnInit(userData);
-  PopupChildren find(Object());
+  FormChildren find(Object());
   find.Get("SafeArea/Message", Text_Message);
   find.Object("SafeArea/btn_unlock", btn_unlock);
   find.Get("SafeArea/btn_unlock/num", Text_num);

@@ -9,9 +9,9 @@
 
 /// Finds a form's children by their paths under its root. A path that the template lacks is an error that
 /// names the form and the path, so a broken template fails when the form first opens.
-class PopupChildren {
+class FormChildren {
  public:
-  explicit PopupChildren(Engine::SceneObject& root) : m_Root(root) {}
+  explicit FormChildren(Engine::SceneObject& root) : m_Root(root) {}
 
   Engine::SceneObject& At(std::string_view path) const {
     Engine::SceneObject* found = m_Root.Find(path);
