@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "foundation/startup/GameEntry.h"
 #include "simulation/game/IslandFixture.h"
 #include "simulation/ship/MortgageManager.h"
 #include "simulation/shop/Shop.h"
@@ -27,6 +30,18 @@ TEST_F(Ship, AFullHoldGoesHomeAndIsPaidIn) {
   EXPECT_DOUBLE_EQ(deposits[1], capacity.Value());
   EXPECT_GE(shop.CasherMoney().Value(), capacity.Value() * 2);
   EXPECT_EQ(ship.Load().Value(), 0);
+}
+
+// The game may end between a collection and the unloading; the load must not go with it.
+TEST_F(Ship, ASaveCountsTheLoadOnBoardAsHome) {
+  MortgageManager& ship = *Game().Manager();
+  ASSERT_TRUE(RunUntil([&] { return ship.Load() > 0; }, 60));
+  const double money = Game().GetMoney().Value(), load = ship.Load().Value();
+  GameEntry::SavePlayerData();
+  const auto saved = nlohmann::json::parse(m_Preferences.GetString("PlayerData"));
+  EXPECT_DOUBLE_EQ(saved["islandList"][0]["money"]["value"].get<double>(), money + load);
+  EXPECT_EQ(Game().GetMoney().Value(), money);
+  EXPECT_EQ(ship.Load().Value(), load);
 }
 
 TEST_F(Ship, UpgradingSeveralLevelsRaisesOneEvent) {
