@@ -48,6 +48,8 @@ class Visitor final : public Entity {
   WalkPath Leave();
   bool OrderCommodity(bool pay);
   bool TakeCommodity();
+  /// Hurries the order the visitor has; false without one.
+  bool UrgentOrder();
   void Pay(const Money& price);
   /// Faces the point, at the visitor's own height.
   void FaceTowards(Engine::Vec3 point);
