@@ -89,10 +89,16 @@ void ShopGame::AddProfitDoubleTime(float duration) {
 
 TimeSpan ShopGame::PromotionLeftTime() const {
   const TimeSpan left = islandData().PromotionEndTime - DateTime::Now();
-  return left > TimeSpan{} ? left : TimeSpan{};
+  return std::clamp(left, TimeSpan{}, PromotionTimeMax);
+}
+
+void ShopGame::CapPromotionEnd() {
+  DateTime& end = islandData().PromotionEndTime;
+  end = std::min(end, DateTime::Now() + PromotionTimeMax);
 }
 
 void ShopGame::AddPromotionTime() {
+  CapPromotionEnd();
   const DateTime now = DateTime::Now();
   DateTime& end = islandData().PromotionEndTime;
   const DateTime start = std::max(now, end);
@@ -105,6 +111,7 @@ void ShopGame::ShowOfflineProfit() {
   FrameworkLog::Info("GameEntry.Advertisement.Playing:{0}", playing);
   // A tutorial step or a video takes the screen: nothing is offered and the absence is not carried over.
   m_UntakenSince = {};
+  CapPromotionEnd();
   if (playing || Guide::GuideManager::IsGuiding()) return;
   IslandData& island = islandData();
   const DateTime now = DateTime::Now();
@@ -123,6 +130,8 @@ void ShopGame::ShowOfflineProfit() {
 }
 
 void ShopGame::SaveLeaveTime() {
+  // The coming absence is paid twice for no more than the longest promotion, whatever the clock did before.
+  CapPromotionEnd();
   islandData().leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince : DateTime::Now();
   FrameworkLog::Error("[ShopGame]SaveLeaveTime");
 }
