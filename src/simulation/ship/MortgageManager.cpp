@@ -155,7 +155,8 @@ Engine::Tween MortgageManager::MoveByPathInSpeed(Engine::Vec3 start, std::span<c
 
 bool MortgageManager::Upgrade(int lv) {
   ShopGame* island = game();
-  if (!island || !island->UseMoney(GetUpgradeCost(lv))) return false;
+  // A level not above the present one would cost nothing and take the ship down.
+  if (!island || lv <= Level() || !island->UseMoney(GetUpgradeCost(lv))) return false;
   const int fromLevel = Level();
   m_Data->SetLevel(lv);
   m_Data->UpdateLevelAttribute();

@@ -61,6 +61,7 @@ class MortgageManager final : public Entity {
   Engine::Tween MoveTo(Engine::Vec3 pos, float duration);
   Engine::Tween MoveByPath(std::vector<Engine::Vec3> path, float duration);
   Engine::Tween MoveByPathInSpeed(Engine::Vec3 start, std::span<const Engine::Vec3> path, float speed);
+  /// False for a level not above the present one, or when the island cannot pay.
   bool Upgrade(int lv);
   Money GetUpgradeCost(int toLv) const { return m_Data->GetUpgradeCost(toLv); }
   MortgageManagerData GetLevelAttribute(int lv) const { return m_Data->GetLevelData(lv); }

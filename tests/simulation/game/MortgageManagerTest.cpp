@@ -54,6 +54,8 @@ TEST_F(Ship, UpgradingSeveralLevelsRaisesOneEvent) {
   Game().GetMoney().SetValue(0);
   EXPECT_FALSE(ship.Upgrade(level + 3));
   Game().GetMoney().SetValue(1e300);
+  EXPECT_FALSE(ship.Upgrade(level));
+  EXPECT_FALSE(ship.Upgrade(level - 1));
   EXPECT_TRUE(ship.Upgrade(level + 3));
   EXPECT_EQ(gained, std::vector<int>{3});
   EXPECT_EQ(ship.Level(), level + 3);
