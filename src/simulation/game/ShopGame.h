@@ -125,7 +125,7 @@ class ShopGame {
   void InvokeEvent(const ShopGameEventArgs& e);
 
   // The books.
-  /// The island's one way to spend money.
+  /// The island's one way to spend money. Refuses an amount that is short, negative or not finite.
   bool UseMoney(const Money& m);
   void AddMoney(const Money& money);
   bool UseCoin(int coinCnt);

@@ -1,5 +1,6 @@
 // The island's books: spending, rates, boosts, offline earnings, plots, prestige and keepers.
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/Constants.h"
 #include "foundation/amounts/Coin.h"
@@ -32,7 +33,8 @@ using namespace Constant::GameConfig;
 
 bool ShopGame::UseMoney(const Money& m) {
   Money& money = GetMoney();
-  if (money < m) return false;
+  // A price that is no amount at all, below zero or beyond every number, would spoil the books.
+  if (!(m >= 0) || !std::isfinite(m.Value()) || money < m) return false;
   money.Minus(m);
   islandData().MoneySpent.Add(m);
   return true;

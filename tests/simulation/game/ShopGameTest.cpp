@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include "foundation/amounts/Coin.h"
 #include "foundation/records/ShopFieldData.h"
 #include "platform/engine/host/DateTime.h"
@@ -112,6 +115,12 @@ TEST_F(IslandFixture, PrestigeRebuildsTheIslandAgainAndAgain) {
 
 TEST_F(IslandFixture, SpendingIsRefusedWhenShortAndExactAmountsLeaveNothing) {
   Game().GetMoney().SetValue(100);
+  const double spent = Island().MoneySpent.Value();
+  for (const double odd : {-5.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+    EXPECT_FALSE(Game().UseMoney(Money(odd))) << odd;
+  }
+  EXPECT_EQ(Game().GetMoney().Value(), 100);
+  EXPECT_EQ(Island().MoneySpent.Value(), spent);
   EXPECT_FALSE(Game().UseMoney(Money(100.5)));
   EXPECT_TRUE(Game().UseMoney(Money(100)));
   EXPECT_EQ(Game().GetMoney().Value(), 0);
