@@ -127,6 +127,7 @@ class ShopGame {
   // The books.
   /// The island's one way to spend money. Refuses an amount that is short, negative or not finite.
   bool UseMoney(const Money& m);
+  /// Adds nothing for an amount that is negative or not finite.
   void AddMoney(const Money& money);
   bool UseCoin(int coinCnt);
   const Money& ProfitSpeed() const { return profitSpeed; }

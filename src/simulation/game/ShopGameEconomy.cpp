@@ -41,6 +41,10 @@ bool ShopGame::UseMoney(const Money& m) {
 }
 
 void ShopGame::AddMoney(const Money& money) {
+  if (!(money >= 0) || !std::isfinite(money.Value())) {
+    FrameworkLog::Warning("[ShopGame]AddMoney refused:{0}", money.ToString());
+    return;
+  }
   GetMoney().Add(money);
   InvokeEvent(MoneyChangedEventArgs(*this, money));
 }

@@ -113,11 +113,13 @@ TEST_F(IslandFixture, PrestigeRebuildsTheIslandAgainAndAgain) {
   EXPECT_THAT(m_Log.Faults(), ElementsAre());
 }
 
+// Odd amounts neither buy nor add anything.
 TEST_F(IslandFixture, SpendingIsRefusedWhenShortAndExactAmountsLeaveNothing) {
   Game().GetMoney().SetValue(100);
   const double spent = Island().MoneySpent.Value();
   for (const double odd : {-5.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
     EXPECT_FALSE(Game().UseMoney(Money(odd))) << odd;
+    Game().AddMoney(Money(odd));
   }
   EXPECT_EQ(Game().GetMoney().Value(), 100);
   EXPECT_EQ(Island().MoneySpent.Value(), spent);
