@@ -129,6 +129,7 @@ class ShopGame {
   bool UseMoney(const Money& m);
   /// Adds nothing for an amount that is negative or not finite.
   void AddMoney(const Money& money);
+  /// Refuses a count that is short or negative.
   bool UseCoin(int coinCnt);
   const Money& ProfitSpeed() const { return profitSpeed; }
   const Money& ProductSpeed() const { return m_ProductSpeed; }

@@ -51,7 +51,7 @@ void ShopGame::AddMoney(const Money& money) {
 
 bool ShopGame::UseCoin(int coinCnt) {
   Coin& coin = GetCoin();
-  if (coin.Value() < coinCnt) return false;
+  if (coinCnt < 0 || coin.Value() < coinCnt) return false;
   coin.Minus(coinCnt);
   return true;
 }

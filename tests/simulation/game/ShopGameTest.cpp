@@ -127,6 +127,7 @@ TEST_F(IslandFixture, SpendingIsRefusedWhenShortAndExactAmountsLeaveNothing) {
   EXPECT_TRUE(Game().UseMoney(Money(100)));
   EXPECT_EQ(Game().GetMoney().Value(), 0);
   Game().GetCoin().SetValue(3);
+  EXPECT_FALSE(Game().UseCoin(-1));
   EXPECT_FALSE(Game().UseCoin(4));
   EXPECT_TRUE(Game().UseCoin(3));
 }
