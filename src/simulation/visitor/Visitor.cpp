@@ -110,6 +110,11 @@ void Visitor::Pay(const Money& price) {
   SoundExtension::PlaySound(GameEntry::Sound(), 102);
 }
 
+void Visitor::moveCharacter(Engine::Vec3 dir, float deltaTime, float spd) {
+  Engine::SceneObject& object = Object();
+  object.SetLocalPosition(object.LocalPosition() + object.LocalRotation() * (dir * spd * deltaTime));
+}
+
 void Visitor::FaceTowards(Engine::Vec3 point) {
   const Engine::Vec3 at = Object().LocalPosition();
   const Engine::Vec3 toward(point.x - at.x, 0, point.z - at.z);

@@ -53,6 +53,8 @@ class Visitor final : public Entity {
   void Pay(const Money& price);
   /// Faces the point, at the visitor's own height.
   void FaceTowards(Engine::Vec3 point);
+  /// Moves by `dir` × `spd` × `deltaTime` in the visitor's own frame, so that forward follows its facing.
+  void moveCharacter(Engine::Vec3 dir, float deltaTime, float spd);
 
   Engine::Vec3 appearPosition{0};
 
