@@ -92,6 +92,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Add<Eff_Guangxiao>("Eff_Guangxiao");
   registry.Add<TreasureBoxAnimation>("TreasureBoxAnimation");
   registry.Add<Customer>("Customer");
+  registry.Add<GameController>("GameController");
   registry.Add<Map>("Map");
   registry.Add<CameraController>("CameraController");
   registry.Add<VisitorQueue>("VisitorQueue");

@@ -24,6 +24,15 @@ TEST(IntervalCounter, FollowsTheWallClock) {
   EXPECT_TRUE(counter.Reach());
 }
 
+TEST(IntervalCounter, AClockSetBackNeverStretchesTheWait) {
+  Engine::WallClock clock({2027, 1, 4, 9});
+  IntervalCounter counter(TimeSpan::FromHours(4), clock.Now());
+  clock.Advance(TimeSpan::FromHours(-30));
+  EXPECT_EQ(counter.LeftTime(), TimeSpan::FromHours(4));
+  clock.Advance(TimeSpan::FromHours(4));
+  EXPECT_TRUE(counter.Reach());
+}
+
 TEST(LogicTimeDownCounter, RingsOnceAndAgainWhenExtended) {
   LogicTimeDownCounter counter(300);
   int rings = 0;

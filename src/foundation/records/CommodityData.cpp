@@ -45,7 +45,7 @@ TimeSpan CommodityData::GetLevelUpgradeTime(int lv) {
 
 TimeSpan CommodityData::GetUpgradeLeftTime() const {
   if (!isUpgrading) return {};
-  return std::max(upgradeStartTime + upgradeTime - DateTime::Now(), TimeSpan());
+  return std::max(std::min(upgradeStartTime + upgradeTime - DateTime::Now(), upgradeTime), TimeSpan());
 }
 
 bool CommodityData::Upgrade() {
@@ -71,6 +71,8 @@ void CommodityData::ReduceUpgradeTime() {
 
 void CommodityData::CheckFinish() {
   if (!isUpgrading) return;
+  // A clock set back before the start would stretch the step; it runs from now instead.
+  upgradeStartTime = std::min(upgradeStartTime, DateTime::Now());
   const TimeSpan left = GetUpgradeLeftTime();
   FrameworkLog::Info("[CommodityData]GetUpgradeLeftTime().TotalSeconds:{0}", left.TotalSeconds());
   if (left > TimeSpan()) {

@@ -125,7 +125,8 @@ Json Write(const IslandData& island) {
   if (island.PromotionEndTime >= DateTime::Now())
     island.savedPromotionEndTicks = island.PromotionEndTime.Ticks();
 
-  return {{"money", Write(island.money)},
+  // The ship's load is as good as home: counted in, it is not lost when the game ends before it unloads.
+  return {{"money", Write(island.money + island.manager->onBoard)},
           {"level", island.level},
           {"islandId", island.islandId},
           {"reputation", island.reputation},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/time/TimeDownCounter.h"
@@ -15,8 +16,13 @@ class IntervalCounter : public Orvel::Time::TimeDownCounter {
   explicit IntervalCounter(Engine::TimeSpan interval = DefaultTimeInterval, Engine::DateTime lastTime = {})
       : m_TimeInterval(interval), m_LastActionTime(lastTime) {}
 
-  /// The time until it is due; negative after that.
-  Engine::TimeSpan NextTime() const { return m_LastActionTime + m_TimeInterval - Engine::DateTime::Now(); }
+  /// The time until it is due; negative after that, and never more than the interval: a clock set back
+  /// before the last action moves that action to the present.
+  Engine::TimeSpan NextTime() const {
+    const Engine::DateTime now = Engine::DateTime::Now();
+    m_LastActionTime = std::min(m_LastActionTime, now);
+    return m_LastActionTime + m_TimeInterval - now;
+  }
   Engine::TimeSpan LeftTime() const override { return NextTime(); }
   bool Reach() const override { return NextTime() <= Engine::TimeSpan{}; }
   bool ReachTime() const { return Reach(); }
@@ -27,7 +33,7 @@ class IntervalCounter : public Orvel::Time::TimeDownCounter {
 
  private:
   Engine::TimeSpan m_TimeInterval;
-  Engine::DateTime m_LastActionTime;
+  mutable Engine::DateTime m_LastActionTime;
 };
 
 /// An interval counter with the reward that falls due.

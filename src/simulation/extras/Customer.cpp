@@ -1,7 +1,9 @@
 #include "simulation/extras/Customer.h"
 
+#include "foundation/util/UtilsGameObject.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "simulation/extras/Map.h"
 
 void Customer::Declare(Engine::Fields& fields) {
   fields.Field("speed", speed);
@@ -39,4 +41,32 @@ void Customer::OnFrame(float elapsed) {
     return;
   }
   distance = now;
+}
+
+void GameController::Declare(Engine::Fields& fields) {
+  fields.Field("customer", customer);
+  fields.Field("map", map);
+  fields.Field("pointObjs", pointObjs);
+}
+
+Engine::SceneObject* GameController::AddCustomer() {
+  if (!customer || !map) return nullptr;
+  Engine::SceneObject* walker = Halvora::UtilsGameObject::Clone(customer.Get(), &map->Object());
+  walker->SetLocalPosition({13.444f, 0.2f, -7.746f});
+  Customer* legs = walker->Get<Customer>();
+  if (legs && !pointObjs.empty()) {
+    std::vector<Engine::Vec3> points;
+    for (const auto& point : pointObjs) {
+      if (point) points.push_back(point->LocalPosition());
+    }
+    legs->SetPath(std::move(points));
+  }
+  return walker;
+}
+
+Engine::Routine GameController::MakeCustomer() {
+  for (;;) {
+    AddCustomer();
+    co_await Engine::Seconds(0.5f);
+  }
 }

@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "platform/engine/routine/Routine.h"
 #include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/SceneBehaviour.h"
+
+class Map;
 
 /// An early walker that follows a list of points at its own height, six units a second. No scene uses it.
 class Customer final : public Engine::SceneBehaviour {
@@ -30,4 +33,20 @@ class Customer final : public Engine::SceneBehaviour {
   float distance = 0;
   std::vector<Engine::Vec3> path;
   int pos = -1;
+};
+
+/// An early source of walkers that no scene uses: each `AddCustomer` puts a copy of the template on the map
+/// and sends it along the local positions of the points; `MakeCustomer` adds one every half second for as
+/// long as it runs, and nothing starts it.
+class GameController final : public Engine::SceneBehaviour {
+ public:
+  /// Null without a template or a map.
+  Engine::SceneObject* AddCustomer();
+  Engine::Routine MakeCustomer();
+  void Declare(Engine::Fields& fields) override;
+
+ private:
+  Engine::Handle<Engine::SceneObject> customer;
+  Engine::Handle<Map> map;
+  std::vector<Engine::Handle<Engine::SceneObject>> pointObjs;
 };

@@ -203,6 +203,19 @@ void ShopGame::FocusShop(Shop* shop) {
   if (TouchCamera* camera = touchCamera()) camera->FocusShop(*shop);
 }
 
+std::vector<Visitor*> ShopGame::FindMapNodeVisitors(int x, int y) const {
+  std::vector<Visitor*> found;
+  for (const auto& [id, visitor] : visitors) {
+    const IslandMap::MapNode* node = visitor ? visitor->CurrentMapNode() : nullptr;
+    if (node && node->X() == x && node->Y() == y) found.push_back(visitor.Get());
+  }
+  return found;
+}
+
+IslandMap::MapNode* ShopGame::FindShopNodeByIndex(int index) const {
+  return map ? map->GetShoppingPoint(index) : nullptr;
+}
+
 void ShopGame::InvokeEvent(const ShopGameEventArgs& e) {
   if (dynamic_cast<const UpgradeManagerEventArgs*>(&e)) UpdateCollectSpeed();
   eventListener.Emit(*this, e);
@@ -248,6 +261,10 @@ void ShopGame::OnPicked(const Engine::RayHit& hit) {
   if (TouchCamera* camera = touchCamera(); camera && camera->ControlState() == TouchCamera::State::FocusShop)
     return;
   button->OnClick(*this);
+}
+
+void ShopGame::OnClickSceneButton(SceneButton& button) {
+  button.OnClick(*this);
 }
 
 void ShopGame::SetupMap(IslandMap& islandMap) {

@@ -114,6 +114,10 @@ class ShopGame {
   /// Logs a warning and answers nothing when the exit cannot be reached.
   std::optional<IslandMap::Path> FindLeavePath(Visitor& visitor);
   void FocusShop(Shop* shop);
+  /// The live visitors that stand on the cell at that point.
+  std::vector<Visitor*> FindMapNodeVisitors(int x, int y) const;
+  /// The ordering cell of that slot, or null.
+  IslandMap::MapNode* FindShopNodeByIndex(int index) const;
 
   // Events.
   Engine::Signal<ShopGame&, const ShopGameEventArgs&> eventListener;
@@ -121,9 +125,11 @@ class ShopGame {
   void InvokeEvent(const ShopGameEventArgs& e);
 
   // The books.
-  /// The island's one way to spend money.
+  /// The island's one way to spend money. Refuses an amount that is short, negative or not finite.
   bool UseMoney(const Money& m);
+  /// Adds nothing for an amount that is negative or not finite.
   void AddMoney(const Money& money);
+  /// Refuses a count that is short or negative.
   bool UseCoin(int coinCnt);
   const Money& ProfitSpeed() const { return profitSpeed; }
   const Money& ProductSpeed() const { return m_ProductSpeed; }
@@ -145,6 +151,7 @@ class ShopGame {
   /// Stores now, or while an offer is untaken the leave time it was measured from, so that the next offer
   /// holds that absence and the time since.
   void SaveLeaveTime();
+  void OnShutDown() { SaveLeaveTime(); }
   bool CanShopUnlock(int shopIndex) const;
   bool UnlockShop(int index, CurrencyType currencyType);
   void ConfirmCoinUnlockShop(ShopFieldData& data);
@@ -167,6 +174,8 @@ class ShopGame {
   bool IgnoreAvailableButtonCheck = true;
   std::vector<SceneButton*> AvailableButtons;
   void OnPicked(const Engine::RayHit& hit);
+  /// A tap on the button, with no check of the tutorial's list or the camera.
+  void OnClickSceneButton(SceneButton& button);
 
   // Used by the states.
   void Init();
@@ -184,6 +193,8 @@ class ShopGame {
   void OnShopInit(Shop& shop);
   void OnMapEvent(const IslandMap::MapEventArgs& args);
   void UpdateProfitSpeed();
+  /// A clock set back could leave more than the longest promotion to run.
+  void CapPromotionEnd();
   void AwaitEntity(int id) { loadEntities[id] = false; }
 
   Framework::StateMachine<ShopGame> fsm;

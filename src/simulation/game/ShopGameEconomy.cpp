@@ -1,5 +1,6 @@
 // The island's books: spending, rates, boosts, offline earnings, plots, prestige and keepers.
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/Constants.h"
 #include "foundation/amounts/Coin.h"
@@ -32,20 +33,25 @@ using namespace Constant::GameConfig;
 
 bool ShopGame::UseMoney(const Money& m) {
   Money& money = GetMoney();
-  if (money < m) return false;
+  // A price that is no amount at all, below zero or beyond every number, would spoil the books.
+  if (!(m >= 0) || !std::isfinite(m.Value()) || money < m) return false;
   money.Minus(m);
   islandData().MoneySpent.Add(m);
   return true;
 }
 
 void ShopGame::AddMoney(const Money& money) {
+  if (!(money >= 0) || !std::isfinite(money.Value())) {
+    FrameworkLog::Warning("[ShopGame]AddMoney refused:{0}", money.ToString());
+    return;
+  }
   GetMoney().Add(money);
   InvokeEvent(MoneyChangedEventArgs(*this, money));
 }
 
 bool ShopGame::UseCoin(int coinCnt) {
   Coin& coin = GetCoin();
-  if (coin.Value() < coinCnt) return false;
+  if (coinCnt < 0 || coin.Value() < coinCnt) return false;
   coin.Minus(coinCnt);
   return true;
 }
@@ -89,10 +95,16 @@ void ShopGame::AddProfitDoubleTime(float duration) {
 
 TimeSpan ShopGame::PromotionLeftTime() const {
   const TimeSpan left = islandData().PromotionEndTime - DateTime::Now();
-  return left > TimeSpan{} ? left : TimeSpan{};
+  return std::clamp(left, TimeSpan{}, PromotionTimeMax);
+}
+
+void ShopGame::CapPromotionEnd() {
+  DateTime& end = islandData().PromotionEndTime;
+  end = std::min(end, DateTime::Now() + PromotionTimeMax);
 }
 
 void ShopGame::AddPromotionTime() {
+  CapPromotionEnd();
   const DateTime now = DateTime::Now();
   DateTime& end = islandData().PromotionEndTime;
   const DateTime start = std::max(now, end);
@@ -105,6 +117,7 @@ void ShopGame::ShowOfflineProfit() {
   FrameworkLog::Info("GameEntry.Advertisement.Playing:{0}", playing);
   // A tutorial step or a video takes the screen: nothing is offered and the absence is not carried over.
   m_UntakenSince = {};
+  CapPromotionEnd();
   if (playing || Guide::GuideManager::IsGuiding()) return;
   IslandData& island = islandData();
   const DateTime now = DateTime::Now();
@@ -123,6 +136,8 @@ void ShopGame::ShowOfflineProfit() {
 }
 
 void ShopGame::SaveLeaveTime() {
+  // The coming absence is paid twice for no more than the longest promotion, whatever the clock did before.
+  CapPromotionEnd();
   islandData().leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince : DateTime::Now();
   FrameworkLog::Error("[ShopGame]SaveLeaveTime");
 }

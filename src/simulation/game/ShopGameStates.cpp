@@ -78,6 +78,10 @@ void ShopGameStatePlay::OnEnter() {
   });
 }
 
+void ShopGameStatePlay::AddVisitor(ShopGame& game) {
+  game.CreateVisitor();
+}
+
 void ShopGameStatePlay::OnUpdate(float elapseSeconds, float) {
   ShopGame& game = Owner();
   if (game.State() == ShopGame::GameState::Reload) {

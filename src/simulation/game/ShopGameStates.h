@@ -33,6 +33,9 @@ class ShopGameStateInit final : public Framework::StateMachineState<ShopGame> {
 
 /// Runs the island: the spawner, the boosts and the once-a-second research poll.
 class ShopGameStatePlay final : public Framework::StateMachineState<ShopGame> {
+ public:
+  static void AddVisitor(ShopGame& game);
+
  protected:
   void OnEnter() override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;

@@ -60,7 +60,7 @@ void MortgageManager::OnInit(const Framework::UserData& userData) {
   moneyText = Object().GetBelow<Engine::SceneText>();
   m_RollingMoney = &Object().GetOrAdd<Orvel::Components::RollingMoney>();
   m_RollingMoney->SetShowDelegate([this](const std::string& text) { UpdateMoneyText(text); });
-  m_RollingMoney->SetValue(Money());
+  m_RollingMoney->SetValue(m_Data->onBoard);
   NormalSkin = Object().Find("jingjirenfeichuan_blue");
   TurboSkin = Object().Find("jingjirenfeichuan_yellow");
 }
@@ -124,14 +124,19 @@ void MortgageManager::CollectMoney() {
   }
   const Money amount = shop->DeliveryMoney(AvailableCapacity());
   if (!(amount > 0)) return;
-  m_Money.Add(amount);
-  m_RollingMoney->ToValue(m_Money);
+  m_Data->onBoard.Add(amount);
+  m_RollingMoney->ToValue(m_Data->onBoard);
 }
 
 void MortgageManager::Deposit() {
-  if (ShopGame* island = game()) island->AddMoney(m_Money);
-  m_Money.SetValue(0);
-  m_RollingMoney->SetValue(m_Money);
+  Money& load = m_Data->onBoard;
+  if (ShopGame* island = game()) island->AddMoney(load);
+  load.SetValue(0);
+  m_RollingMoney->SetValue(load);
+}
+
+Engine::Tween MortgageManager::MoveTo(Engine::Vec3 pos, float duration) {
+  return Engine::MoveTo(*this, pos, duration).SetEase(Engine::Ease::InOutQuad).Keep();
 }
 
 Engine::Tween MortgageManager::MoveByPath(std::vector<Engine::Vec3> path, float duration) {
@@ -150,7 +155,8 @@ Engine::Tween MortgageManager::MoveByPathInSpeed(Engine::Vec3 start, std::span<c
 
 bool MortgageManager::Upgrade(int lv) {
   ShopGame* island = game();
-  if (!island || !island->UseMoney(GetUpgradeCost(lv))) return false;
+  // A level not above the present one would cost nothing and take the ship down.
+  if (!island || lv <= Level() || !island->UseMoney(GetUpgradeCost(lv))) return false;
   const int fromLevel = Level();
   m_Data->SetLevel(lv);
   m_Data->UpdateLevelAttribute();

@@ -35,10 +35,10 @@ class MortgageManager final : public Entity {
   static std::span<const Engine::Vec3> RetreatWayPoints(int slot);
 
   MortgageManagerData& Data() const { return *m_Data; }
-  const Money& Load() const { return m_Money; }
+  const Money& Load() const { return m_Data->onBoard; }
   bool turbo() const { return m_Data->Turbo(); }
   Money Capacity() const { return m_Data->Capacity(); }
-  Money AvailableCapacity() const { return Capacity() - m_Money; }
+  Money AvailableCapacity() const { return Capacity() - Load(); }
   bool IsFull() const { return !(AvailableCapacity() > 0); }
   float MoveDurationPerShop() const { return m_Data->MoveTime() * (turbo() ? 0.5f : 1.0f); }
   float CollectDuration() const { return m_Data->CollectTime() * (turbo() ? 0.5f : 1.0f); }
@@ -57,8 +57,11 @@ class MortgageManager final : public Entity {
   Shop* FindNextShop(bool doAction);
   void CollectMoney();
   void Deposit();
+  /// Eases in and out to the local position.
+  Engine::Tween MoveTo(Engine::Vec3 pos, float duration);
   Engine::Tween MoveByPath(std::vector<Engine::Vec3> path, float duration);
   Engine::Tween MoveByPathInSpeed(Engine::Vec3 start, std::span<const Engine::Vec3> path, float speed);
+  /// False for a level not above the present one, or when the island cannot pay.
   bool Upgrade(int lv);
   Money GetUpgradeCost(int toLv) const { return m_Data->GetUpgradeCost(toLv); }
   MortgageManagerData GetLevelAttribute(int lv) const { return m_Data->GetLevelData(lv); }
@@ -82,7 +85,6 @@ class MortgageManager final : public Entity {
 
   Framework::StateMachine<MortgageManager> fsm;
   std::shared_ptr<MortgageManagerData> m_Data;
-  Money m_Money;
   Engine::Handle<Engine::SceneText> moneyText;
   Engine::Handle<Orvel::Components::RollingMoney> m_RollingMoney;
   Engine::Handle<Engine::SceneObject> NormalSkin, TurboSkin;

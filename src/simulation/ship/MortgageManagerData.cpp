@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/Constants.h"
+
 namespace Halvora::Game {
 namespace {
 
@@ -58,6 +60,12 @@ float MortgageManagerData::TotalMoveSpeedUpRate() const {
 
 void MortgageManagerData::UpdateLevelAttribute() {
   m_MoveTime = CalcLevelMoveTime(m_BaseAttribute, m_Level) / (TotalMoveSpeedUpRate() + 1);
+}
+
+Engine::TimeSpan MortgageManagerData::TurboLeftTime() const {
+  const Engine::DateTime now = Engine::DateTime::Now();
+  m_TurboDeadline = std::min(m_TurboDeadline, now + Constant::GameConfig::MortgageTurboTime);
+  return m_TurboDeadline - now;
 }
 
 Money MortgageManagerData::GetUpgradeCost(int toLevel) const {

@@ -46,13 +46,17 @@ class MortgageManagerData final : public EntityData {
   /// The highest level that the budget buys, at most 1000 above the present one.
   int GetMoneyMaxUpgradeLevel(const Money& budget) const;
 
-  bool Turbo() const { return m_TurboDeadline >= Engine::DateTime::Now(); }
-  /// Negative once the turbo is over.
-  Engine::TimeSpan TurboLeftTime() const { return m_TurboDeadline - Engine::DateTime::Now(); }
+  bool Turbo() const { return TurboLeftTime() >= Engine::TimeSpan{}; }
+  /// Negative once the turbo is over, and never more than one turbo: a clock set back shortens the deadline.
+  Engine::TimeSpan TurboLeftTime() const;
   /// Replaces a running turbo rather than extending it.
   void AddTurboTime(Engine::TimeSpan span) { m_TurboDeadline = Engine::DateTime::Now() + span; }
   Engine::DateTime TurboDeadline() const { return m_TurboDeadline; }
   void SetTurboDeadline(Engine::DateTime deadline) { m_TurboDeadline = deadline; }
+
+  /// The money on board, on its way home. It is not saved by itself: a save counts it as paid in already,
+  /// so that it outlasts the ship.
+  Money onBoard;
 
   const DRMortgageManager& BaseAttribute() const { return m_BaseAttribute; }
   static Money CalcLevelCapacity(const DRMortgageManager& row, int level);
@@ -65,7 +69,7 @@ class MortgageManagerData final : public EntityData {
   DRMortgageManager m_BaseAttribute;
   int m_Level = 1;
   float m_MoveTime = 0;
-  Engine::DateTime m_TurboDeadline;
+  mutable Engine::DateTime m_TurboDeadline;
   std::vector<const IMortgageManagerAddition*> m_AdditionCollection;
 };
 

@@ -87,6 +87,15 @@ bool Shop::MoneyEnough(int toLevel) const {
   return Game().GetMoney() > GetUpgradePrice(toLevel);
 }
 
+bool Shop::MoneyEnough(const Money& amount) const {
+  return Game().GetMoney() > amount;
+}
+
+Engine::Vec3 Shop::FindReceiveMoneyTextPosition() {
+  const Engine::SceneObject* till = Object().Find("shouyinji");
+  return till ? till->Position() : Object().Position();
+}
+
 Visitor* Shop::FirstVisitorNotPayInQueue() const {
   for (const auto& visitor : waitQueue) {
     if (!visitor) continue;

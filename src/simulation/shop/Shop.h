@@ -125,6 +125,9 @@ class Shop final : public Building {
   Money upgradePrice() const { return GetUpgradePrice(Level() + 1); }
   int GetMaxUpgradeLevel() const;
   bool MoneyEnough(int toLevel) const;
+  bool MoneyEnough(const Money& amount) const;
+  /// Where the till stands: the child "shouyinji", or the shop itself.
+  Engine::Vec3 FindReceiveMoneyTextPosition();
   bool Cooking() const { return cook.Cooking(); }
   int OrderCompletedCount() const { return m_OrderCompletedCount; }
   int PendingOrderCount() const { return static_cast<int>(penddingOrders.size()); }

@@ -97,9 +97,22 @@ bool Visitor::TakeCommodity() {
   return true;
 }
 
+bool Visitor::UrgentOrder() {
+  if (!buyOrder) return false;
+  FrameworkLog::Warning("[UrgentOrder]visitor:{0} orderId:{1} shop:{2}", Id(), buyOrder->orderId,
+                        buyOrder->shopId);
+  buyOrder->SetUrgent();
+  return true;
+}
+
 void Visitor::Pay(const Money& price) {
   FrameworkLog::Debug("Visitor Pay Money:{0}", price.ToString());
   SoundExtension::PlaySound(GameEntry::Sound(), 102);
+}
+
+void Visitor::moveCharacter(Engine::Vec3 dir, float deltaTime, float spd) {
+  Engine::SceneObject& object = Object();
+  object.SetLocalPosition(object.LocalPosition() + object.LocalRotation() * (dir * spd * deltaTime));
 }
 
 void Visitor::FaceTowards(Engine::Vec3 point) {

@@ -48,9 +48,13 @@ class Visitor final : public Entity {
   WalkPath Leave();
   bool OrderCommodity(bool pay);
   bool TakeCommodity();
+  /// Hurries the order the visitor has; false without one.
+  bool UrgentOrder();
   void Pay(const Money& price);
   /// Faces the point, at the visitor's own height.
   void FaceTowards(Engine::Vec3 point);
+  /// Moves by `dir` × `spd` × `deltaTime` in the visitor's own frame, so that forward follows its facing.
+  void moveCharacter(Engine::Vec3 dir, float deltaTime, float spd);
 
   Engine::Vec3 appearPosition{0};
 

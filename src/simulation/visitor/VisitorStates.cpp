@@ -144,8 +144,7 @@ void VisitorLeave::OnUpdate(float elapseSeconds, float) {
   if (!moving) return;
   Visitor& visitor = Owner();
   Engine::SceneObject& object = visitor.Object();
-  object.SetLocalPosition(object.LocalPosition() +
-                          object.LocalRotation() * Engine::Vec3(0, 0, VisitorLeaveMoveSpeed * elapseSeconds));
+  visitor.moveCharacter({0, 0, 1}, elapseSeconds, VisitorLeaveMoveSpeed);
   const float d = FlatDistance(*currentStepTarget, object);
   if (d <= 0.01f || d > distance) {
     object.SetLocalPosition(Ground(*currentStepTarget, object.LocalPosition().y));

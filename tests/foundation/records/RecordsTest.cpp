@@ -95,6 +95,22 @@ TEST_F(Research, CanBeHurriedWithGoldBarsOrVideos) {
   EXPECT_EQ(dish.level, 2);
 }
 
+TEST_F(Research, AClockSetBackNeitherStretchesNorFinishesAStep) {
+  CommodityData dish;
+  dish.Upgrade();
+  m_Clock.Advance(TimeSpan::FromMinutes(10));
+  m_Clock.Advance(TimeSpan::FromDays(-1));
+  EXPECT_EQ(dish.GetUpgradeLeftTime(), TimeSpan::FromMinutes(35));
+  EXPECT_EQ(dish.FinishUpgradeCoin(), 9);
+  dish.CheckSchedule();
+  m_Clock.Advance(TimeSpan::FromMinutes(35) - TimeSpan::FromTicks(1));
+  dish.CheckSchedule();
+  EXPECT_TRUE(dish.Upgrading());
+  m_Clock.Advance(TimeSpan::FromTicks(1));
+  dish.CheckSchedule();
+  EXPECT_EQ(dish.level, 1);
+}
+
 TEST_F(IslandRecord, SpendingBeyondABillionGrowsBeans) {
   IslandData island;
   for (const auto& [excess, beans] : {std::pair{0, 0}, {1, 1}, {799, 1}, {800, 2}, {1720, 3}}) {

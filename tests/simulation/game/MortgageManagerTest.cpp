@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "foundation/startup/GameEntry.h"
 #include "simulation/game/IslandFixture.h"
 #include "simulation/ship/MortgageManager.h"
 #include "simulation/shop/Shop.h"
@@ -29,6 +32,18 @@ TEST_F(Ship, AFullHoldGoesHomeAndIsPaidIn) {
   EXPECT_EQ(ship.Load().Value(), 0);
 }
 
+// The game may end between a collection and the unloading; the load must not go with it.
+TEST_F(Ship, ASaveCountsTheLoadOnBoardAsHome) {
+  MortgageManager& ship = *Game().Manager();
+  ASSERT_TRUE(RunUntil([&] { return ship.Load() > 0; }, 60));
+  const double money = Game().GetMoney().Value(), load = ship.Load().Value();
+  GameEntry::SavePlayerData();
+  const auto saved = nlohmann::json::parse(m_Preferences.GetString("PlayerData"));
+  EXPECT_DOUBLE_EQ(saved["islandList"][0]["money"]["value"].get<double>(), money + load);
+  EXPECT_EQ(Game().GetMoney().Value(), money);
+  EXPECT_EQ(ship.Load().Value(), load);
+}
+
 TEST_F(Ship, UpgradingSeveralLevelsRaisesOneEvent) {
   MortgageManager& ship = *Game().Manager();
   std::vector<int> gained;
@@ -39,6 +54,8 @@ TEST_F(Ship, UpgradingSeveralLevelsRaisesOneEvent) {
   Game().GetMoney().SetValue(0);
   EXPECT_FALSE(ship.Upgrade(level + 3));
   Game().GetMoney().SetValue(1e300);
+  EXPECT_FALSE(ship.Upgrade(level));
+  EXPECT_FALSE(ship.Upgrade(level - 1));
   EXPECT_TRUE(ship.Upgrade(level + 3));
   EXPECT_EQ(gained, std::vector<int>{3});
   EXPECT_EQ(ship.Level(), level + 3);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include "foundation/amounts/Coin.h"
 #include "foundation/records/ShopFieldData.h"
 #include "platform/engine/host/DateTime.h"
@@ -110,12 +113,21 @@ TEST_F(IslandFixture, PrestigeRebuildsTheIslandAgainAndAgain) {
   EXPECT_THAT(m_Log.Faults(), ElementsAre());
 }
 
+// Odd amounts neither buy nor add anything.
 TEST_F(IslandFixture, SpendingIsRefusedWhenShortAndExactAmountsLeaveNothing) {
   Game().GetMoney().SetValue(100);
+  const double spent = Island().MoneySpent.Value();
+  for (const double odd : {-5.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+    EXPECT_FALSE(Game().UseMoney(Money(odd))) << odd;
+    Game().AddMoney(Money(odd));
+  }
+  EXPECT_EQ(Game().GetMoney().Value(), 100);
+  EXPECT_EQ(Island().MoneySpent.Value(), spent);
   EXPECT_FALSE(Game().UseMoney(Money(100.5)));
   EXPECT_TRUE(Game().UseMoney(Money(100)));
   EXPECT_EQ(Game().GetMoney().Value(), 0);
   Game().GetCoin().SetValue(3);
+  EXPECT_FALSE(Game().UseCoin(-1));
   EXPECT_FALSE(Game().UseCoin(4));
   EXPECT_TRUE(Game().UseCoin(3));
 }
@@ -127,6 +139,12 @@ TEST_F(IslandFixture, PromotionStepsAddUpToTheCap) {
   Island().PromotionEndTime = Engine::DateTime::Now() + Engine::TimeSpan::FromHours(18);
   Game().AddPromotionTime();
   EXPECT_EQ(Game().PromotionLeftTime(), Engine::TimeSpan::FromHours(20));
+
+  // A clock set back leaves no more than the longest promotion, for the screens and for the next absence.
+  m_Clock.Advance(Engine::TimeSpan::FromHours(-30));
+  EXPECT_EQ(Game().PromotionLeftTime(), Engine::TimeSpan::FromHours(20));
+  Game().SaveLeaveTime();
+  EXPECT_EQ(Island().PromotionEndTime, Engine::DateTime::Now() + Engine::TimeSpan::FromHours(20));
 }
 
 /// A HUD that notes the offers and leaves them untaken.

@@ -65,6 +65,13 @@ TEST(ShipRecord, TurboIsReplacedAndLastsThroughItsDeadline) {
   EXPECT_TRUE(ship.Turbo());
   clock.Advance(TimeSpan::FromTicks(1));
   EXPECT_FALSE(ship.Turbo());
+
+  // A clock set back leaves no more than one turbo to run.
+  ship.AddTurboTime(TimeSpan::FromMinutes(5));
+  clock.Advance(TimeSpan::FromHours(-2));
+  EXPECT_EQ(ship.TurboLeftTime(), TimeSpan::FromMinutes(5));
+  clock.Advance(TimeSpan::FromMinutes(5) + TimeSpan::FromTicks(1));
+  EXPECT_FALSE(ship.Turbo());
 }
 
 }  // namespace
