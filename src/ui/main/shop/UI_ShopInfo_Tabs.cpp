@@ -390,7 +390,7 @@ void UI_ShopInfo_Card::UpgradeCard() {
 
 void UI_ShopInfo_Card::OpenDrawCard() {
   if (UILogic()) GameEntry::UI().CloseUIForm(*UILogic());
-  GameEntry::UI().OpenUIForm(CardFormAsset, "UIGroup");
+  GameEntry::UI().OpenUIForm(CardFormAsset, "UIGroup", drawCardArgument ? drawCardArgument() : std::any{});
   GameEntry::AnalysisManager().Event(AnalysisEventButtonClick("get_card"));
 }
 
