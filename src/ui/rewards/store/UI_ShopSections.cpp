@@ -72,8 +72,9 @@ UI_Reward::RewardContent CoinReward(int num) {
   return content;
 }
 
+/// Whole hours, so that a window of a day or more does not read as one that has run out.
 std::string Clock(int seconds) {
-  return Halvora::TimeSpanExtension::TimeFormat(Engine::TimeSpan::FromSeconds(seconds), false);
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace
