@@ -274,6 +274,7 @@ void UI_ShopInfo_Commodity::Upgrade() {
   if (!_shop) return;
   const bool started = _shop->UpgradeCommodity();
   UpdateButtonState();
+  // A research that the island refused is not reported as begun.
   if (started) GameEntry::AnalysisManager().Event(AnalysisEventCommodityLevelUp(_shop->Commodity()));
 }
 
