@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "ui/main/UI_Main.h"
+#include "ui/main/shop/UI_ShopInfo_Tabs.h"
 #include "ui/rewards/card/UI_Card.h"
 #include "ui/rewards/card/UI_DrawCard.h"
 #include "ui/rewards/magic/UI_Magic.h"
@@ -21,6 +22,9 @@ void RegisterRewardComponents(Engine::ComponentRegistry& registry) {
   };
   UI_Main::openArguments[UI_Card::AssetPath] = cards;
   UI_Main::openArguments[UI_Card::ShopAssetPath] = cards;
+  Halvora::UI::UI_ShopInfo_Card::drawCardArgument = [] {
+    return std::any(UI_Card::Data{.tabId = UI_Card::TabId::Shop});
+  };
   UI_Main::openArguments[UI_Magic::AssetPath] = [](Halvora::Game::ShopGame& game, Halvora::IslandData&) {
     return std::any(UI_Magic::UIMagicDto{.game = &game});
   };

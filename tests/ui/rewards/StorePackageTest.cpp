@@ -1,6 +1,8 @@
 #include "GameFixture.h"
 #include "foundation/records/PlayerData.h"
 #include "foundation/tables/DRPurchaser.h"
+#include "platform/engine/widgets/Button.h"
+#include "platform/engine/widgets/Text.h"
 #include "platform/framework/form/FormManager.h"
 #include "progression/offers/PurchaserComponent.h"
 #include "progression/rewards/ShopComponent.h"
@@ -52,6 +54,13 @@ TEST_F(StorePackage, ItsTreasureBoxesAreAddedOnceWhenItIsEarned) {
   EXPECT_EQ(PurchaserComponent::GetBuyCount(row), 1);
   EXPECT_NE(GameEntry::UI().GetUIForm(UI_Reward::AssetPath), nullptr);
   EXPECT_EQ(GameEntry::UI().GetUIForm(UI_Shop::AssetPath), nullptr);
+}
+
+TEST_F(StorePackage, AWindowOfADayCountsDownFromItsFullHours) {
+  Engine::SceneObject& picnic = Card("Picnic");
+  ASSERT_EQ(GameEntry::Purchaser().GetPurchaserByType(7)->Expire(), 86400);
+  EXPECT_EQ(picnic.Find("Countdown/Label")->Get<Engine::Text>()->Content(), "24:00:00");
+  EXPECT_TRUE(picnic.Find("Action")->Get<Engine::Button>()->Interactable());
 }
 
 }  // namespace

@@ -274,6 +274,7 @@ void UI_ShopInfo_Commodity::Upgrade() {
   if (!_shop) return;
   const bool started = _shop->UpgradeCommodity();
   UpdateButtonState();
+  // A research that the island refused is not reported as begun.
   if (started) GameEntry::AnalysisManager().Event(AnalysisEventCommodityLevelUp(_shop->Commodity()));
 }
 
@@ -390,7 +391,7 @@ void UI_ShopInfo_Card::UpgradeCard() {
 
 void UI_ShopInfo_Card::OpenDrawCard() {
   if (UILogic()) GameEntry::UI().CloseUIForm(*UILogic());
-  GameEntry::UI().OpenUIForm(CardFormAsset, "UIGroup");
+  GameEntry::UI().OpenUIForm(CardFormAsset, "UIGroup", drawCardArgument ? drawCardArgument() : std::any{});
   GameEntry::AnalysisManager().Event(AnalysisEventButtonClick("get_card"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -135,6 +137,9 @@ class UI_ShopInfo_Card : public Orvel::Components::UI::UIGFComponent {
   void UpgradeCard();
   void OpenDrawCard();
   void UpdateTreasureBoxReminder();
+
+  /// The card screen's argument that opens it on its treasure-box tab; set when that screen is registered.
+  static inline std::function<std::any()> drawCardArgument;
 
   void Declare(Engine::Fields& fields) override;
 

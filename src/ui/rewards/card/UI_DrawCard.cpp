@@ -15,6 +15,7 @@
 #include "platform/framework/form/FormManager.h"
 #include "progression/cards/CardComponent.h"
 #include "progression/rewards/ShopComponent.h"
+#include "ui/core/flights/Confetti.h"
 #include "ui/core/previews/Previews.h"
 #include "ui/rewards/card/UI_Card.h"
 
@@ -166,6 +167,7 @@ void UI_DrawCard::CloseUI() {
     for (const Halvora::CardData& card : dataDto.cards) GameEntry::Card().AddCard(card.CardId(), 1);
   }
   dataDto.cards.clear();
+  if (auto* confetti = Eff_caidai ? Eff_caidai->Get<::Eff_caidai>() : nullptr) confetti->OnComplete();
   // The collection under the draw shows the new cards at once.
   if (UI_Card::inst && UI_Card::inst->IsOpen()) UI_Card::inst->InitCard();
   UGui::CloseUI();

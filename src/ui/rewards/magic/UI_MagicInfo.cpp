@@ -2,6 +2,7 @@
 
 #include "foundation/records/IslandData.h"
 #include "foundation/startup/GameEntry.h"
+#include "foundation/tables/DRCommodity.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/assets/SpriteAtlas.h"
 #include "platform/engine/assets/Templates.h"
@@ -98,7 +99,8 @@ void UI_MagicInfo::Render() {
   Text_infoShouyi->SetContent(Framework::Format("X{0}", keeper.Addition()));
   Icon_info->SetSprite(
       Engine::SpriteAtlas::Load(Engine::SpriteAtlas::Shared).Find(KeeperLook::DishIcon(keeper)));
-  Text_food->SetContent(texts.GetString(keeper.FavName()));
+  const DRCommodity* dish = keeper.FavoriteCommodity();
+  Text_food->SetContent(texts.GetString(dish ? dish->Name() : keeper.FavName()));
   Text_zuiaishoyi->SetContent(texts.GetString("magic.item.shouyi", keeper.CommodityAddition()));
   const ShopGame* game = dto.game ? dto.game : ShopGame::CurrentGame;
   const bool affordable = game && game->islandData().Reputation() >= keeper.UpgradeCost();

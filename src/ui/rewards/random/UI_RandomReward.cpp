@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/Constants.h"
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/assets/SpriteAtlas.h"
@@ -37,6 +38,10 @@ const char* LabelName(RewardType type) {
       return "Coin";
     case RewardType::Money:
       return "Money";
+    case RewardType::Daily:
+      return "Daily";
+    case RewardType::CoinAndMoney:
+      return "CoinAndMoney";
     default:
       return "";
   }
@@ -145,8 +150,8 @@ void UI_RandomReward::Disappear() {
 void UI_RandomReward::OnClick() {
   if (!m_RewardContent) return;
   const UI_Reward::RewardContent content = *m_RewardContent;
-  GameEntry::AnalysisManager().Event(
-      Halvora::AnalysisEventAd(std::string("random_") + LabelName(content.rewardType)));
+  GameEntry::AnalysisManager().Event(Halvora::AnalysisEventAd(Framework::Format(
+      "{0}_{1}", Halvora::Constant::Analysis::AdLabelRandom, LabelName(content.rewardType))));
   Disappear();
   GameEntry::Advertisement().PlayRewardVideo([content](bool paid) {
     if (paid)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/Constants.h"
 #include "foundation/amounts/Coin.h"
 #include "foundation/startup/GameEntry.h"
 #include "foundation/tables/DRPurchaser.h"
@@ -28,6 +29,7 @@
 #include "ui/rewards/store/UI_Shop.h"
 
 using RewardType = UI_Reward::RewardType;
+namespace AnalysisLabel = Halvora::Constant::Analysis;
 
 namespace {
 
@@ -70,8 +72,9 @@ UI_Reward::RewardContent CoinReward(int num) {
   return content;
 }
 
+/// Whole hours, so that a window of a day or more does not read as one that has run out.
 std::string Clock(int seconds) {
-  return Halvora::TimeSpanExtension::TimeFormat(Engine::TimeSpan::FromSeconds(seconds), false);
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace
@@ -120,7 +123,7 @@ void UI_Shop_FreeCoin::GetReward() {
 }
 
 void UI_Shop_FreeCoin::GetDoubleReward() {
-  PlayVideo("freecoin", m_Asking, [this] { GiveReward(true); });
+  PlayVideo(std::string(AnalysisLabel::AdLabelFreeCoin), m_Asking, [this] { GiveReward(true); });
 }
 
 void UI_Shop_FreeCoin::GiveReward(bool isDouble) {
@@ -145,7 +148,8 @@ void UI_Shop_FreeMoney::RefreshSection() {
 }
 
 void UI_Shop_FreeMoney::GetReward() {
-  PlayVideo("freemoney", m_Asking, [money = m_Money] { ShowReward(MoneyReward(money)); });
+  PlayVideo(std::string(AnalysisLabel::AdLabelFreeMoney), m_Asking,
+            [money = m_Money] { ShowReward(MoneyReward(money)); });
 }
 
 // Exchange.
@@ -193,7 +197,7 @@ void UI_Shop_VideoRewardDaily::RefreshSection() {
 }
 
 void UI_Shop_VideoRewardDaily::PlayDailyRewardVideo() {
-  PlayVideo("shop_daily", m_Asking, [this] {
+  PlayVideo(std::string(AnalysisLabel::AdLabelShopDaily), m_Asking, [this] {
     auto& settings = GameEntry::Setting();
     const std::string key = TodayKey();
     settings.SetInt(key, std::max(1, settings.GetInt(key) + 1));
@@ -289,7 +293,7 @@ int UI_Shop_VideoRewardItem::SavedCount() const {
 
 void UI_Shop_VideoRewardItem::PlayRewardVideo() {
   if (!_drPurchaser) return;
-  PlayVideo(Framework::Format("shop_package_{0}", typeId), m_Asking, [this] {
+  PlayVideo(Framework::Format("{0}_{1}", AnalysisLabel::AdLabelShopPackage, typeId), m_Asking, [this] {
     const DRPurchaser& row = *_drPurchaser;
     auto& settings = GameEntry::Setting();
     const int count = SavedCount() + 1;
