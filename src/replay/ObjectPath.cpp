@@ -22,19 +22,6 @@ SceneObject* FindBound(SceneObject& under, std::string_view operation) {
   return nullptr;
 }
 
-/// Follows names joined by '/' through active objects only, so that a hidden object of the same name, such as
-/// a plot already opened, does not hide the one that is shown.
-SceneObject* FollowActive(SceneObject& from, std::string_view names) {
-  if (names.empty()) return &from;
-  const size_t slash = names.find('/');
-  const std::string_view rest = slash == names.npos ? std::string_view() : names.substr(slash + 1);
-  for (const auto& child : from.Children()) {
-    if (child->Name() != names.substr(0, slash) || !child->ActiveInTree()) continue;
-    if (SceneObject* found = FollowActive(*child, rest)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 SceneObject* FindActive(std::string_view path) {
@@ -45,8 +32,9 @@ SceneObject* FindActive(std::string_view path) {
   SceneObject* found = nullptr;
   World::Current().Root().Walk(Among::Active, [&](SceneObject& first) {
     if (found || first.Name() != names.substr(0, slash)) return;
-    SceneObject* last = slash == names.npos ? &first : FollowActive(first, names.substr(slash + 1));
-    if (last) found = colon == path.npos ? last : FindBound(*last, path.substr(colon + 1));
+    SceneObject* last = slash == names.npos ? &first : first.Find(names.substr(slash + 1));
+    if (last && last->ActiveInTree())
+      found = colon == path.npos ? last : FindBound(*last, path.substr(colon + 1));
   });
   return found;
 }
