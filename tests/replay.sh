@@ -2,13 +2,16 @@
 # replay.sh PROGRAM SCRIPT: plays a script on an empty save folder, and fails if anything reaches the terminal.
 # A script in a folder of tests/replays/ plays the fixture of that name: its GameMain in place of the game's, and
 # its preferences.json as the save that the game starts from; a save beside the script (NAME.save.json for
-# NAME.replay) comes before it. It runs inside the save folder, so that its shots go away with it.
+# NAME.replay) comes before it. It runs inside the save folder, so that its shots go away with it. A script
+# NAME.then.replay beside it goes on from there: it plays next, on the save that NAME.replay left, a week later by
+# the clock, so that its start is an absence.
 set -euo pipefail
 
 program=$(realpath "$1")
 script=$(realpath "$2")
 fixture=$(realpath -m "$(dirname "$0")/fixtures/$(basename "$(dirname "$2")")")
-options=(--clock 2027-01-04T09:00:00)
+next=${script%.replay}.then.replay
+options=()
 [[ ! -d $fixture/GameMain ]] || options+=(--assets "$fixture")
 save=$(mktemp -d)
 trap 'cat "$save/terminal" >&2; rm -rf "$save"' EXIT
@@ -16,5 +19,6 @@ trap 'cat "$save/terminal" >&2; rm -rf "$save"' EXIT
 [[ ! -f ${script%.replay}.save.json ]] || cp "${script%.replay}.save.json" "$save/preferences.json"
 
 cd "$save"
-"$program" --save-dir "$save" "${options[@]}" "$script" 2>"$save/terminal"
+"$program" --save-dir "$save" --clock 2027-01-04T09:00:00 "${options[@]}" "$script" 2>"$save/terminal"
+[[ ! -f $next ]] || "$program" --save-dir "$save" --clock 2027-01-11T09:00:00 "${options[@]}" "$next" 2>>"$save/terminal"
 [[ ! -s $save/terminal ]]

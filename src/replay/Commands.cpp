@@ -211,6 +211,11 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"until", [](Player& player, Words& words) { WaitUntil(player, words, true); }},
     {"gone", [](Player& player, Words& words) { WaitUntil(player, words, false); }},
     {"tap", [](Player& player, Words& words) { player.Tap(ReachablePlace(words.Next())); }},
+    {"tap-if",
+     [](Player& player, Words& words) {
+       const std::string_view path = words.Next();
+       if (FindActive(path)) player.Tap(ReachablePlace(path));
+     }},
     {"hold", Hold},
     {"touch", [](Player& player, Words& words) { player.Tap(words.Point()); }},
     {"drag", Drag},
