@@ -15,6 +15,7 @@
 #include "platform/services/Mediation.h"
 #include "replay/ObjectPath.h"
 #include "replay/Player.h"
+#include "tutorial/GuideManager.h"
 #include "ui/core/forms/UIExtension.h"
 
 namespace Halvora::Replay {
@@ -47,10 +48,11 @@ bool IsWayOut(const Button& button) {
 /// The popups, the forms on their way, and the video's card.
 std::vector<std::string> OpenScreens() {
   std::vector<std::string> open;
-  Framework::FormManager& forms = GameEntry::UI();
-  if (forms.IsLoadingAnyUIForm()) open.emplace_back("a form that is loading");
+  const auto* forms = Framework::FrameworkComponent::Find<Framework::FormManager>();
+  if (!forms) return open;
+  if (forms->IsLoadingAnyUIForm()) open.emplace_back("a form that is loading");
   std::vector<Framework::FormBehaviour*> loaded;
-  forms.GetAllLoadedUIForms(loaded);
+  forms->GetAllLoadedUIForms(loaded);
   for (const Framework::FormBehaviour* form : loaded) {
     if (form->Visible() && form->Object().Tag() != UIExtension::Tag_Static)
       open.push_back(form->Object().Name());
@@ -62,15 +64,18 @@ std::vector<std::string> OpenScreens() {
   return open;
 }
 
-/// Empty while the HUD is shown and nothing else takes the taps meant for its buttons.
+/// Empty while the HUD is shown and no other widget takes the taps meant for its buttons. A scene without
+/// forms has no HUD to look for.
 std::string HudProblem() {
-  const Framework::FormBehaviour* hud = GameEntry::UI().GetUIForm(UIExtension::UIMainAssetName);
+  const auto* forms = Framework::FrameworkComponent::Find<Framework::FormManager>();
+  if (!forms) return {};
+  const Framework::FormBehaviour* hud = forms->GetUIForm(UIExtension::UIMainAssetName);
   if (!hud || !hud->Visible() || !hud->Object().ActiveInTree()) return "it is not shown";
   for (Button* button : hud->Object().AllBelow<Button>(Among::Active)) {
     const auto place = ScreenPlace(button->Object());
     if (!place || !Rect{Vec2(0), World::Current().ScreenSize()}.Contains(*place)) continue;
     const SceneObject* target = Pointer::Current().TargetAt(*place);
-    if (target && !target->IsWithin(hud->Object()))
+    if (target && target->IsWidget() && !target->IsWithin(hud->Object()))
       return fmt::format("'{}' is covered by '{}'", button->Object().Path(), target->Path());
   }
   return {};
@@ -114,6 +119,8 @@ void CheckBalances() {
 }
 
 void LeaveEveryScreen(Player& player) {
+  // A step of the tutorial holds the screen until the player does what it asks.
+  if (Guide::GuideManager::IsGuiding()) return;
   std::string tried = "none";
   for (int tries = 0;; ++tries) {
     const std::vector<std::string> open = OpenScreens();

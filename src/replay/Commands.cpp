@@ -8,7 +8,6 @@
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/host/Png.h"
-#include "platform/engine/host/Random.h"
 #include "platform/engine/input/Pointer.h"
 #include "platform/engine/tween/Animator.h"
 #include "platform/engine/tween/TweenPlayer.h"
@@ -198,10 +197,12 @@ void ExpectSetting(Player&, Words& words) {
   if (value != expected) Fail("the setting '{}' is {}", key, value);
 }
 
-/// Sometimes changes how the stand-in's videos end, as players who watch, skip or have no connection would.
-std::string_view MaybeChangeVideoEnding() {
-  if (!LocalVideos() || Random::Range(0, 100) >= 3) return {};
-  const auto& [name, ending] = VideoEndings[Random::Range(0, static_cast<int>(std::size(VideoEndings)))];
+/// Every so often changes how the stand-in's videos end, as players who watch, skip or have no connection
+/// would. It draws no chance, so that the taps of a script stay the same.
+std::string_view ChangeVideoEnding(int action) {
+  constexpr int ActionsBetweenChanges = 40;
+  if (!LocalVideos() || action % ActionsBetweenChanges != 0) return {};
+  const auto& [name, ending] = VideoEndings[action / ActionsBetweenChanges % std::size(VideoEndings)];
   LocalVideos()->SetEnding(ending);
   return name;
 }
@@ -211,7 +212,7 @@ void Monkey(Player& player, Words& words) {
   constexpr int ActionsBetweenLeaving = 50;
   const int count = words.Number<int>();
   for (int done = 1; done <= count; ++done) {
-    const std::string_view ending = MaybeChangeVideoEnding();
+    const std::string_view ending = ChangeVideoEnding(done);
     std::string action = player.ActAtRandom();
     if (!ending.empty()) action = fmt::format("videos end in '{}', then {}", ending, action);
     try {
