@@ -14,6 +14,7 @@
 #include "platform/framework/data/SettingStore.h"
 #include "platform/services/Mediation.h"
 #include "progression/video/AdvertisementComponent.h"
+#include "replay/Checks.h"
 #include "replay/ObjectPath.h"
 #include "simulation/game/ShopGame.h"
 
@@ -24,11 +25,6 @@ using namespace Engine;
 namespace {
 
 constexpr double UsualPatienceSeconds = 30;
-
-template <class... Args>
-[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
-  throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
-}
 
 /// The words of a line up to its comment, taken from the front.
 class Words {
@@ -82,16 +78,9 @@ std::string TextAt(std::string_view path) {
 }
 
 Vec2 ReachablePlace(std::string_view path) {
-  SceneObject& object = ActiveAt(path);
-  const auto place = ScreenPlace(object);
-  if (!place || !Rect{Vec2(0), World::Current().ScreenSize()}.Contains(*place))
-    Fail("'{}' is off screen", path);
-  const SceneObject* target = Pointer::Current().TargetAt(*place);
-  if (!target) Fail("a tap on '{}' reaches nothing", path);
-  // A label passes for its button, but a backdrop that merely lies above the object in the tree does not.
-  const bool passesOn = object.IsWithin(*target) && (!target->IsWidget() || target->Get<PointerHandler>());
-  if (!target->IsWithin(object) && !passesOn) Fail("'{}' is covered by '{}'", path, target->Path());
-  return *place;
+  const auto place = TapPlace(ActiveAt(path));
+  if (const auto* problem = std::get_if<std::string>(&place)) Fail("'{}' {}", path, *problem);
+  return std::get<Vec2>(place);
 }
 
 void WaitUntil(Player& player, Words& words, bool active) {
@@ -166,9 +155,19 @@ void PlayVideo() {
   GameEntry::Advertisement().PlayRewardVideo([](bool paid) { VideoAnswer() = paid ? "paid" : "unpaid"; });
 }
 
+constexpr std::pair<std::string_view, Services::VideoEnding> VideoEndings[]{
+    {"reward", Services::VideoEnding::Reward},
+    {"cancel", Services::VideoEnding::Cancel},
+    {"fail", Services::VideoEnding::Fail},
+    {"none", Services::VideoEnding::None}};
+
+/// Null when the videos come from a real service.
+Services::LocalMediation* LocalVideos() {
+  return dynamic_cast<Services::LocalMediation*>(&Services::Mediation::Current());
+}
+
 /// Chooses how the stand-in's videos end from now on, asks for one, or checks the answer.
 void Video(Player&, Words& words) {
-  using Services::VideoEnding;
   const std::string_view word = words.Next();
   if (word == "play") return PlayVideo();
   if (word == "answer") {
@@ -176,15 +175,11 @@ void Video(Player&, Words& words) {
     if (VideoAnswer() != expected) Fail("the video's answer is '{}'", VideoAnswer());
     return;
   }
-  const std::map<std::string_view, VideoEnding> endings{{"reward", VideoEnding::Reward},
-                                                        {"cancel", VideoEnding::Cancel},
-                                                        {"fail", VideoEnding::Fail},
-                                                        {"none", VideoEnding::None}};
-  const auto ending = endings.find(word);
-  if (ending == endings.end()) Fail("'{}' is no way for a video to end", word);
-  auto* local = dynamic_cast<Services::LocalMediation*>(&Services::Mediation::Current());
-  if (!local) Fail("the videos come from a real service");
-  local->SetEnding(ending->second);
+  const auto ending =
+      std::ranges::find(VideoEndings, word, &std::pair<std::string_view, Services::VideoEnding>::first);
+  if (ending == std::end(VideoEndings)) Fail("'{}' is no way for a video to end", word);
+  if (!LocalVideos()) Fail("the videos come from a real service");
+  LocalVideos()->SetEnding(ending->second);
 }
 
 /// Writes a whole number into the settings and saves them, as the game itself would.
@@ -202,8 +197,31 @@ void ExpectSetting(Player&, Words& words) {
   if (value != expected) Fail("the setting '{}' is {}", key, value);
 }
 
+/// Every so often changes how the stand-in's videos end, as players who watch, skip or have no connection
+/// would. It draws no chance, so that the taps of a script stay the same.
+std::string_view ChangeVideoEnding(int action) {
+  constexpr int ActionsBetweenChanges = 40;
+  if (!LocalVideos() || action % ActionsBetweenChanges != 0) return {};
+  const auto& [name, ending] = VideoEndings[action / ActionsBetweenChanges % std::size(VideoEndings)];
+  LocalVideos()->SetEnding(ending);
+  return name;
+}
+
+/// Checks the balances after every action, and every so often that each popup can be left.
 void Monkey(Player& player, Words& words) {
-  for (int left = words.Number<int>(); left > 0; --left) player.ActAtRandom();
+  constexpr int ActionsBetweenLeaving = 50;
+  const int count = words.Number<int>();
+  for (int done = 1; done <= count; ++done) {
+    const std::string_view ending = ChangeVideoEnding(done);
+    std::string action = player.ActAtRandom();
+    if (!ending.empty()) action = fmt::format("videos end in '{}', then {}", ending, action);
+    try {
+      CheckBalances();
+      if (done % ActionsBetweenLeaving == 0 || done == count) LeaveEveryScreen(player);
+    } catch (const std::exception& error) {
+      Fail("action {} of {}, {}: {}", done, count, action, error.what());
+    }
+  }
 }
 
 const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
@@ -236,6 +254,8 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"shot", [](Player& player, Words& words) { WritePng(words.Rest(), player.Draw().ReadPixels()); }},
     {"stats", PrintStats},
     {"monkey", Monkey},
+    {"leave", [](Player& player, Words&) { LeaveEveryScreen(player); }},
+    {"balances", [](Player&, Words&) { CheckBalances(); }},
     {"video", Video},
     {"setting", Setting},
     {"saved", ExpectSetting},

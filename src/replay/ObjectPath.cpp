@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/input/BoxCollider.h"
+#include "platform/engine/input/Pointer.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/SceneText.h"
 #include "platform/engine/scene/World.h"
@@ -45,6 +46,16 @@ std::optional<Vec2> ScreenPlace(SceneObject& object) {
   if (!camera) return std::nullopt;
   const auto* collider = object.GetBelow<BoxCollider>(Among::Active);
   return camera->WorldToScreen(collider ? collider->Object().ToWorld(collider->Center()) : object.Position());
+}
+
+std::variant<Vec2, std::string> TapPlace(SceneObject& object) {
+  const auto place = ScreenPlace(object);
+  if (!place || !Rect{Vec2(0), World::Current().ScreenSize()}.Contains(*place)) return "is off screen";
+  const SceneObject* target = Pointer::Current().TargetAt(*place);
+  if (!target) return "takes no tap";
+  const bool passesOn = object.IsWithin(*target) && (!target->IsWidget() || target->Get<PointerHandler>());
+  if (!target->IsWithin(object) && !passesOn) return "is covered by '" + target->Path() + "'";
+  return *place;
 }
 
 std::optional<std::string> TextOf(const SceneObject& object) {

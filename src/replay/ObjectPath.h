@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/scene/SceneObject.h"
@@ -13,6 +14,10 @@ Engine::SceneObject* FindActive(std::string_view path);
 
 /// Where a finger would touch the object; none if it is in the 3D scene and no camera shows that.
 std::optional<Engine::Vec2> ScreenPlace(Engine::SceneObject& object);
+
+/// Where a tap reaches the object, or why it cannot: it is off screen or covered. A label passes for its
+/// button, but a backdrop that merely lies above the object in the tree does not.
+std::variant<Engine::Vec2, std::string> TapPlace(Engine::SceneObject& object);
 
 /// The object's text with its line breaks as blanks; none if it shows no text.
 std::optional<std::string> TextOf(const Engine::SceneObject& object);

@@ -1,5 +1,7 @@
 #include "replay/Player.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "platform/engine/host/Random.h"
@@ -21,17 +23,20 @@ Vec2 RandomPoint() {
   return Vec2{Random::Value(), Random::Value()} * World::Current().ScreenSize();
 }
 
-Vec2 RandomTarget() {
-  std::vector<Vec2> places;
+/// A point on something that takes taps, most of the time, and the name of what lies there.
+std::pair<Vec2, std::string> RandomTarget() {
+  std::vector<SceneObject*> targets;
   World::Current().Root().Walk(Among::Active, [&](SceneObject& object) {
     if (!object.Get<PointerHandler>() && !object.Get<BoxCollider>()) return;
     const auto place = ScreenPlace(object);
     if (place && Rect{Vec2(0), World::Current().ScreenSize()}.Contains(*place) &&
         Pointer::Current().TargetAt(*place) == &object) {
-      places.push_back(*place);
+      targets.push_back(&object);
     }
   });
-  return places.empty() ? RandomPoint() : places[Random::Range(0, static_cast<int>(places.size()))];
+  if (targets.empty()) return {RandomPoint(), "nothing"};
+  SceneObject& target = *targets[Random::Range(0, static_cast<int>(targets.size()))];
+  return {*ScreenPlace(target), target.Path()};
 }
 
 }  // namespace
@@ -68,19 +73,30 @@ void Player::StayAway(double seconds) {
   World::Current().SetPaused(false);
 }
 
-void Player::ActAtRandom() {
+std::string Player::ActAtRandom() {
   const int percent = Random::Range(0, 100);
-  const Vec2 point = percent < 85 ? RandomTarget() : RandomPoint();
+  const auto [point, target] =
+      percent < 85 ? RandomTarget() : std::pair{RandomPoint(), std::string("nothing")};
+  std::string action;
   if (percent < 2) {
-    StayAway(Random::Range(1, 8 * 3600));
+    const int seconds = Random::Range(1, 8 * 3600);
+    StayAway(seconds);
+    action = fmt::format("away for {} s", seconds);
   } else if (percent < 10) {
-    Hold(point, Random::Range(0.1f, 1.0f));
+    const float seconds = Random::Range(0.1f, 1.0f);
+    Hold(point, seconds);
+    action = fmt::format("a hold of {:.2f} s at ({:.0f}, {:.0f}) on {}", seconds, point.x, point.y, target);
   } else if (percent < 20 || percent >= 95) {
-    Drag(point, RandomPoint());
+    const Vec2 to = RandomPoint();
+    Drag(point, to);
+    action = fmt::format("a drag from ({:.0f}, {:.0f}) on {} to ({:.0f}, {:.0f})", point.x, point.y, target,
+                         to.x, to.y);
   } else {
     Tap(point);
+    action = fmt::format("a tap at ({:.0f}, {:.0f}) on {}", point.x, point.y, target);
   }
   Wait(Random::Range(0.0f, 0.3f));
+  return action;
 }
 
 const Renderer& Player::Draw() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/engine/host/DateTime.h"
 #include "platform/engine/host/Window.h"
@@ -20,8 +21,8 @@ class Player {
   void Tap(Engine::Vec2 point) { Hold(point, 0.05); }
   void Drag(Engine::Vec2 from, Engine::Vec2 to);
   void StayAway(double seconds);
-  /// One random tap, hold, drag or absence.
-  void ActAtRandom();
+  /// One random tap, hold, drag or absence; returns what it did, in words.
+  std::string ActAtRandom();
 
   /// Draws the screen as it stands; the first call sets the graphics up.
   const Engine::Renderer& Draw();
