@@ -1,6 +1,7 @@
 #include "ui/core/richtext/EmojiText.h"
 
 #include "platform/engine/assets/SpriteAtlas.h"
+#include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Image.h"
 #include "platform/framework/data/LocalizationStore.h"
 #include "platform/framework/text/Format.h"
@@ -83,6 +84,15 @@ TEST_F(TextsTest, RichTextsShareParkedOverlaysAndLinksGetATapAreaForEachLine) {
   EXPECT_TRUE(Overlays(first).empty());
   EXPECT_THAT(shown, testing::Contains(icon)) << "the parked icon went to the other text";
   EXPECT_EQ(shown.size(), 3u) << "two lines of link and one icon";
+  int taps = 0;
+  for (SceneObject* overlay : shown) {
+    if (auto* button = overlay->Get<Engine::Button>()) {
+      button->Clicked.Emit();
+      ++taps;
+    }
+  }
+  EXPECT_EQ(taps, 2) << "each line of the link answers a tap";
+  EXPECT_TRUE(m_Log.Contains("OnHyperlinkClick:<color=#FF8800>read the whole story here</color>"));
 }
 
 TEST_F(TextsTest, MissingSpritesAndKeysAreLoggedAndChangeNothingElse) {

@@ -52,6 +52,8 @@ std::string TagData::GetPrefabPath() const {
       return fmt::format("Assets/GameMain/UI/Emoji/Face/Face_{0}.prefab", Id);
     case TagType::button:
       return "Assets/GameMain/UI/Emoji/Prefab/Button.prefab";
+    case TagType::hyperlink:
+      return "Assets/GameMain/UI/Emoji/Prefab/DummyImage.prefab";
     default:
       return "";
   }

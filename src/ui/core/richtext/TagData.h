@@ -31,7 +31,7 @@ struct TagData {
   void SetStartIndex(int index) { _startIndex = index; }
   int GetStartIndex() const { return _startIndex; }
   int GetEndIndex() const { return _startIndex + Length; }
-  /// The template that shows it; empty for a hyperlink.
+  /// The template that shows it; a link shows one tap area for each of its lines.
   std::string GetPrefabPath() const;
   /// The sprite that a button or an icon shows; logs an error for other kinds.
   std::string GetIconPath() const;
