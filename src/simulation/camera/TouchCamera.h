@@ -30,6 +30,10 @@ class TouchCamera final : public Engine::SceneBehaviour {
   /// The detail screen opens without a camera move.
   void FocusShop(Halvora::Game::Shop&) {}
   void Restore() {}
+  /// Where the camera would look to frame an object; nothing frames one, so it is the origin.
+  Engine::Vec3 CalcLookAtPosition(const Engine::SceneObject&, const Engine::Camera&, Engine::Vec2) const {
+    return Engine::Vec3(0);
+  }
   /// What a tap at that screen point would pick.
   std::optional<Engine::RayHit> CheckRayHitObject(Engine::Vec2 screenPoint) const;
   Engine::PanZoomCamera* PanZoom() const { return m_PanZoomCamera.Get(); }

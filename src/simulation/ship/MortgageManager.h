@@ -33,6 +33,8 @@ class MortgageManager final : public Entity {
   static const std::vector<Engine::Vec3>& GoShopWayPoints(int slot);
   /// The way home from each slot's stop; empty for a slot outside 0 to 7.
   static std::span<const Engine::Vec3> RetreatWayPoints(int slot);
+  /// The ship has no way-points of its own: its legs are the fixed ones above.
+  std::vector<Engine::Vec3> GetWayPoints() const { return {}; }
 
   MortgageManagerData& Data() const { return *m_Data; }
   const Money& Load() const { return m_Data->onBoard; }
