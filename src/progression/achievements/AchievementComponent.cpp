@@ -83,9 +83,7 @@ std::map<std::string, AchievementState> ReadStoredStates() {
     const auto collection = Framework::JsonCodec::ToObject<AchievementStateCollection>(text);
     return {collection.states.begin(), collection.states.end()};
   } catch (const Framework::JsonError& error) {
-    Engine::Log::Error(
-        "[AchievementComponent]the stored progress cannot be used and counting starts afresh: {}",
-        error.what());
+    GameEntry::Setting().SetAside(SaveKey, fmt::format("counting starts afresh: {}", error.what()));
     return {};
   }
 }

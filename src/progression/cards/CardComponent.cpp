@@ -67,7 +67,7 @@ CardCollection ReadStoredCards() {
   try {
     return GameEntry::Setting().GetObject<CardCollection>(SaveKey).value_or(CardCollection());
   } catch (const Framework::JsonError& error) {
-    Engine::Log::Fault("[CardComponent]the stored cards cannot be used and start afresh: {}", error.what());
+    GameEntry::Setting().SetAside(SaveKey, fmt::format("the cards start afresh: {}", error.what()));
     return {};
   }
 }

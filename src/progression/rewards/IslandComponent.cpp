@@ -52,7 +52,7 @@ void IslandComponent::Load() {
   try {
     m_MoneyBox = Framework::JsonCodec::ToObject<IslandDataCollection>(text).data;
   } catch (const Framework::JsonError& error) {
-    Engine::Log::Error("[IslandDataCollection]the stored box prices cannot be used: {}", error.what());
+    GameEntry::Setting().SetAside(SaveKey, fmt::format("the box prices start afresh: {}", error.what()));
   }
 }
 

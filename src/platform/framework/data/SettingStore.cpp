@@ -48,6 +48,15 @@ void SettingStore::SetString(const std::string& key, const std::string& value) {
   PreferencesStore::Current().SetString(key, value);
 }
 
+void SettingStore::SetAside(const std::string& key, std::string_view reason) {
+  PreferencesStore& store = PreferencesStore::Current();
+  const std::string aside = key + ".damaged";
+  Engine::Log::Fault("[SettingStore]the stored \"{}\" cannot be used and is kept as \"{}\": {}", key, aside,
+                     reason);
+  store.SetString(aside, store.GetString(key, std::to_string(store.GetInt(key))));
+  store.Flush();
+}
+
 void SettingStore::Save() {
   PreferencesStore::Current().Flush();
 }

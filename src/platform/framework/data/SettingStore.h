@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/framework/core/FrameworkComponent.h"
 #include "platform/framework/text/JsonCodec.h"
@@ -36,6 +37,10 @@ class SettingStore : public FrameworkComponent {
   void SetObject(const std::string& key, const T& record) {
     SetString(key, JsonCodec::ToJson(record));
   }
+
+  /// Copies the text or number under the key to "KEY.damaged", where the next save of the key cannot reach
+  /// it, and reports as a fault why it cannot be used.
+  void SetAside(const std::string& key, std::string_view reason);
 
   void Save();
 };
