@@ -25,7 +25,7 @@ CLOCK = "2027-01-04T10:00:00"
 
 # What a player of the rich island has stored beside it, in the form that the game writes.
 EXTRA = {
-    "Achievement": {"_keys": ["0_1", "0_3"], "_values": [{"currentIndex": 2, "fetched": True, "Value": 5.0},
+    "Achievement": {"_keys": ["1_1", "1_3"], "_values": [{"currentIndex": 2, "fetched": True, "Value": 5.0},
                                                          {"currentIndex": 0, "fetched": False, "Value": 120.5}]},
     "PlayerCardData": {"cardIds": [1, 4], "cardList": [{"_cardId": 1, "level": 2, "num": 3, "CanUpgrade": False},
                                                        {"_cardId": 4, "level": 1, "num": 0, "CanUpgrade": True}]},
@@ -37,12 +37,23 @@ EXTRA = {
     "Purchase:Count:1": 1,
 }
 
-# Members whose spoilt values the game may take as they stand, because they mean something: a level of
-# research 0, a huge amount of money, an index past the last stage (every stage done). Each is checked to
-# come back unchanged.
+# Spoilt values that still mean something, which the game may take as they stand; each must then come back
+# unchanged. (key, member, what), where a what of None stands for every spoilt value of that member.
 MEANINGFUL = {
-    ("PlayerData", "guideStep"),
+    ("PlayerData", "guideStep", None),  # kept for older saves, and read by nothing
+    ("PlayerData", "value", "huge"),  # a fortune
+    ("PlayerData", "magicStoreKeepers", "a list one shorter"),  # no keeper
+    ("Achievement", "Value", "huge"),
+    ("IslandData", "value", "huge"),
+    ("GuideStep", None, "huge"),  # long past the last step
 }
+
+# Members that the game never reads and writes as it always does, whatever they held.
+IGNORED = {("PlayerData", "commodityId")}
+
+# Keys read only when the player opens their screen, which these starts do not: whatever they hold must come
+# back unchanged. Their readers report a spoilt value as the others do.
+LAZY = {"FreeBox", "RookieGiftFree", "Purchase:Count:1"}
 
 
 def records(preferences):
@@ -90,32 +101,34 @@ def put(record, path, member):
 
 
 DELETE = object()
+LENGTHS = ("a list one longer", "a list one shorter")
 
 
 def cases(preferences, key):
-    """(description, stored value of the key, the member path that must be named or None)"""
+    """(description, kind of spoiling, stored value of the key, the member that must be named or None, and
+    the spoilt value of that member)"""
     value = preferences[key]
-    yield "missing", DELETE, None
+    yield "missing", "missing", DELETE, None, None
     if key not in records(preferences):
         for name, spoilt in [("negative", -7), ("huge", 2 ** 63 - 1), ("text", "many"), ("a fraction", 2.5),
                              ("true", True), ("an object", {})]:
-            yield name, spoilt, None
+            yield name, name, spoilt, None, spoilt
         return
-    yield "a number in place of its record", 7, None
+    yield "a number in place of its record", "a number", 7, None, 7
     for cut in (1, len(value) // 3, 2 * len(value) // 3, len(value) - 1):
-        yield f"cut off after {cut} characters", value[:cut], None
+        yield f"cut off after {cut} characters", "cut off", value[:cut], None, None
     record = json.loads(value)
     for path, member in list(paths(record)):
         name = path[-1]
         if isinstance(name, str):
             changed = copy.deepcopy(record)
             put(changed, path, DELETE)
-            yield f"{'/'.join(map(str, path))} missing", json.dumps(changed), name
+            yield f"{'/'.join(map(str, path))} missing", "missing", json.dumps(changed), name, None
         for what, spoilt in spoilt_values(member):
             changed = copy.deepcopy(record)
             put(changed, path, spoilt)
             # NaN is not JSON: the text reads "NaN", as a careless writer would leave it.
-            yield f"{'/'.join(map(str, path))} {what}", json.dumps(changed, allow_nan=True), name
+            yield f"{'/'.join(map(str, path))} {what}", what, json.dumps(changed, allow_nan=True), name, spoilt
 
 
 def play(program, folder, seconds):
@@ -128,13 +141,13 @@ def play(program, folder, seconds):
 
 
 def complaints(log, *names):
-    """The log lines above Info that name all of the names."""
-    lines = [line for line in log.splitlines() if line.split(None, 3)[2:3] in (["warning"], ["error"], ["critical"])]
+    """The warnings and faults of the log that name all of the names; the game traces at error level."""
+    lines = [line for line in log.splitlines() if line.split(None, 3)[2:3] in (["warning"], ["critical"])]
     return [line for line in lines if all(str(name) in line for name in names)]
 
 
 def check(program, base, key, case):
-    what, stored, member = case
+    _, what, stored, member, spoilt = case
     preferences = dict(base)
     if stored is DELETE:
         del preferences[key]
@@ -144,19 +157,22 @@ def check(program, base, key, case):
         folder = pathlib.Path(folder)
         text = json.dumps(preferences, allow_nan=True)
         (folder / "preferences.json").write_text(text)
-        status, log, terminal = play(program, folder, 8)
+        status, log, terminal = play(program, folder, 6)
         if status != 0 or "Sanitizer" in terminal or "runtime error" in terminal:
             return f"the game failed with status {status}: {terminal.strip()[-2000:]}"
 
         saved = json.loads((folder / "preferences.json").read_text())
-        reported = complaints(log, key, *([member] if isinstance(member, str) else []))
-        if stored is DELETE or (key, member) in MEANINGFUL:
+        # A list of the wrong length is told of by its record; any other spoilt member by its own name.
+        named = [member] if isinstance(member, str) and not what.endswith(LENGTHS) else []
+        reported = complaints(log, key, *named)
+        if stored is DELETE or reported or (key, member) in IGNORED:
             pass
-        elif not reported:
-            # Taken as it stands: then it must have been kept as it stands.
-            if saved.get(key) != stored and not same_record(saved.get(key), stored):
-                return "it was neither reported nor kept as it was"
-        if f"{key}.damaged" in saved and saved[f"{key}.damaged"] != stored:
+        elif (key, member, what) in MEANINGFUL or (key, member, None) in MEANINGFUL or key in LAZY:
+            if saved.get(key) != stored and not holds(saved.get(key), member, spoilt):
+                return "it was taken without a word, but not kept as it was"
+        else:
+            return "it was not reported"
+        if f"{key}.damaged" in saved and str(saved[f"{key}.damaged"]) != str(stored):
             return "the record kept aside is not the one that was stored"
 
         status, log, terminal = play(program, folder, 1)
@@ -168,19 +184,43 @@ def check(program, base, key, case):
     return None
 
 
-def same_record(saved, stored):
+def holds(saved, member, value):
+    """Whether the saved record has the member with that value somewhere, or is that value itself."""
     try:
-        return json.loads(saved) == json.loads(stored)
+        record = json.loads(saved)
     except (TypeError, ValueError):
         return False
+    return any(path[-1] == member and found == value for path, found in paths(record))
+
+
+def enriched(player):
+    """The rich island with a keeper, a second shop whose research runs, a turbo, a promotion and an absence."""
+    island = player["islandList"][0]
+    hour = 36_000_000_000
+    now = 639346536000000000  # CLOCK in ticks
+    island["magicStoreKeepers"] = [{"id": 1, "level": 2}]
+    island["shopIndexs"].append(1)
+    island["shopsList"].append(copy.deepcopy(island["shopsList"][0]))
+    second = island["shopsList"][1]
+    second.update({"index": 1, "_shopConfigId": 2, "level": 30})
+    second["commodityData"].update({"level": 1, "isUpgrading": True, "_serialUpgradeStartTime": now - hour // 2,
+                                    "_upgradeTimeTicks": 39000000000})
+    island["manager"]["m_TurboTimeTicks"] = now + hour
+    island["m_PromotionEndTimeTicks"] = now + hour
+    island["m_LeaveTimeTicks"] = now - hour
+    island["reputation"] = 12
+    player["_tickFreeCoinFecthTime"] = now - hour
+    return player
 
 
 def main():
     program, key = sys.argv[1], sys.argv[2]
     base = json.loads(RICH.read_text())
+    base["PlayerData"] = json.dumps(enriched(json.loads(base["PlayerData"])), separators=(",", ":"))
     for extra, value in EXTRA.items():
         base.setdefault(extra, value if isinstance(value, int) else json.dumps(value, separators=(",", ":")))
     all_cases = list(cases(base, key))
+    print(f"{len(all_cases)} spoilt saves of {key}")
     workers = max(1, min(4, (os.cpu_count() or 2) // 2))
     failures = 0
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:

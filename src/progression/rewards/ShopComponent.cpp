@@ -1,5 +1,7 @@
 #include "progression/rewards/ShopComponent.h"
 
+#include <limits>
+
 #include "foundation/Constants.h"
 #include "foundation/records/PlayerData.h"
 #include "foundation/startup/GameEntry.h"
@@ -61,7 +63,7 @@ void ShopComponent::ResetTimeCounter() {
 }
 
 int ShopComponent::TreasureBoxCount() const {
-  return GameEntry::Setting().GetInt(TreasureBoxKey);
+  return GameEntry::Setting().GetInt(TreasureBoxKey, 0, 0, std::numeric_limits<int>::max());
 }
 
 void ShopComponent::SetTreasureBoxCount(int count) {

@@ -32,6 +32,14 @@ int SettingStore::GetInt(const std::string& key, int fallback) const {
   return PreferencesStore::Current().GetInt(key, fallback);
 }
 
+int SettingStore::GetInt(const std::string& key, int fallback, int least, int most) const {
+  const int value = GetInt(key, fallback);
+  if (value >= least && value <= most) return value;
+  Engine::Log::Warning("[SettingStore]'{}' holds {}, beyond {} to {}, and reads as {}", key,
+                       PreferencesStore::Current().GetInt(key), least, most, fallback);
+  return fallback;
+}
+
 void SettingStore::SetInt(const std::string& key, int value) {
   PreferencesStore::Current().SetInt(key, value);
 }

@@ -15,11 +15,15 @@ class SettingStore : public FrameworkComponent {
   bool HasSetting(const std::string& key) const;
   void RemoveSetting(const std::string& key);
 
-  /// Stored as 0 or 1.
-  bool GetBool(const std::string& key, bool fallback = false) const { return GetInt(key, fallback) != 0; }
+  /// Stored as 0 or 1; any other number reads as the fallback, with a warning.
+  bool GetBool(const std::string& key, bool fallback = false) const {
+    return GetInt(key, fallback, 0, 1) != 0;
+  }
   void SetBool(const std::string& key, bool value) { SetInt(key, value); }
 
   int GetInt(const std::string& key, int fallback = 0) const;
+  /// A stored number beyond the range reads as the fallback, with a warning.
+  int GetInt(const std::string& key, int fallback, int least, int most) const;
   void SetInt(const std::string& key, int value);
 
   std::string GetString(const std::string& key, const std::string& fallback = {}) const;
