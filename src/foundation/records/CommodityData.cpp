@@ -45,7 +45,8 @@ TimeSpan CommodityData::GetLevelUpgradeTime(int lv) {
 
 TimeSpan CommodityData::GetUpgradeLeftTime() const {
   if (!isUpgrading) return {};
-  return std::max(upgradeStartTime + upgradeTime - DateTime::Now(), TimeSpan());
+  // A clock set back before the start leaves the whole step to run, and no more.
+  return std::clamp(upgradeStartTime + upgradeTime - DateTime::Now(), TimeSpan(), upgradeTime);
 }
 
 bool CommodityData::Upgrade() {

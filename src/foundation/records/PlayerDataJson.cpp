@@ -87,7 +87,9 @@ Json Write(const MortgageManagerData& ship) {
 
 void Read(const JsonRecord& json, MortgageManagerData& ship) {
   ship.SetLevel(static_cast<int>(json["level"].Clamped(1, HighestLevel)));
-  ship.SetTurboDeadline(DateTime::FromTicks(json["m_TurboTimeTicks"].Clamped(0, DateTime::MaxTicks)));
+  // A clock that is now behind the save leaves no more turbo than a video gives.
+  const DateTime deadline = DateTime::FromTicks(json["m_TurboTimeTicks"].Clamped(0, DateTime::MaxTicks));
+  ship.SetTurboDeadline(std::min(deadline, DateTime::Now() + Constant::GameConfig::MortgageTurboTime));
 }
 
 void ReadKeepers(const JsonRecord& json, IslandData& island) {
@@ -159,6 +161,9 @@ void Read(const JsonRecord& json, IslandData& island) {
   ReadKeepers(json["magicStoreKeepers"], island);
   ReadShops(json, island);
   island.savedPromotionEndTicks = json["m_PromotionEndTimeTicks"].Ticks(-1);
+  // Nor more promotion than it can hold.
+  const DateTime latestEnd = DateTime::Now() + Constant::GameConfig::PromotionTimeMax;
+  if (island.savedPromotionEndTicks > latestEnd.Ticks()) island.savedPromotionEndTicks = latestEnd.Ticks();
   island.PromotionEndTime = DateTime::FromTicks(island.savedPromotionEndTicks);
 }
 

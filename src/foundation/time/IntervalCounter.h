@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/time/TimeDownCounter.h"
@@ -16,7 +17,10 @@ class IntervalCounter : public Orvel::Time::TimeDownCounter {
       : m_TimeInterval(interval), m_LastActionTime(lastTime) {}
 
   /// The time until it is due; negative after that.
-  Engine::TimeSpan NextTime() const { return m_LastActionTime + m_TimeInterval - Engine::DateTime::Now(); }
+  /// Never more than the interval: a clock set back before the last action does not lengthen the wait.
+  Engine::TimeSpan NextTime() const {
+    return std::min(m_LastActionTime + m_TimeInterval - Engine::DateTime::Now(), m_TimeInterval);
+  }
   Engine::TimeSpan LeftTime() const override { return NextTime(); }
   bool Reach() const override { return NextTime() <= Engine::TimeSpan{}; }
   bool ReachTime() const { return Reach(); }

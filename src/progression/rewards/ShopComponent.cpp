@@ -20,6 +20,14 @@ constexpr auto FreeTreasureBoxInterval = TimeSpan::FromHours(12);
 constexpr auto GiftInterval = TimeSpan::FromHours(24);
 const std::string TreasureBoxKey = "FreeBox";
 
+// The last day that was rewarded, as days since the start of year 1: a clock set back to a day before it
+// finds that day's gift taken.
+const std::string LastDailyGiftDayKey = "DailyGiftLastDay";
+
+int DayNumber(DateTime date) {
+  return static_cast<int>(date.Ticks() / TimeSpan::TicksPerDay);
+}
+
 }  // namespace
 
 std::string ShopComponent::DailyGift::DateKey(DateTime date) {
@@ -27,11 +35,14 @@ std::string ShopComponent::DailyGift::DateKey(DateTime date) {
 }
 
 bool ShopComponent::DailyGift::IsDateGiftReward(DateTime date) const {
-  return GameEntry::Setting().GetBool(DateKey(date));
+  const auto& settings = GameEntry::Setting();
+  return settings.GetBool(DateKey(date)) || DayNumber(date) <= settings.GetInt(LastDailyGiftDayKey);
 }
 
 void ShopComponent::DailyGift::SetDateRewarded(DateTime date) {
-  GameEntry::Setting().SetBool(DateKey(date), true);
+  auto& settings = GameEntry::Setting();
+  settings.SetBool(DateKey(date), true);
+  settings.SetInt(LastDailyGiftDayKey, std::max(DayNumber(date), settings.GetInt(LastDailyGiftDayKey)));
 }
 
 void ShopComponent::Load() {

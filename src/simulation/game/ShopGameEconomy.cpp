@@ -123,7 +123,9 @@ void ShopGame::ShowOfflineProfit() {
 }
 
 void ShopGame::SaveLeaveTime() {
-  islandData().leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince : DateTime::Now();
+  // A clock set back keeps the later leave time, so that setting it right again pays no absence twice.
+  DateTime& leftAt = islandData().leftAt;
+  leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince : std::max(leftAt, DateTime::Now());
   FrameworkLog::Error("[ShopGame]SaveLeaveTime");
 }
 

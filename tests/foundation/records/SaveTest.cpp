@@ -172,6 +172,21 @@ TEST_F(Save, SmallFlawsAreMendedAndReportedWithoutLosingTheIsland) {
   EXPECT_FALSE(m_Store.HasKey("PlayerData.damaged"));
 }
 
+TEST_F(Save, ASaveFromLaterThanTheClockGivesNoMoreThanItHeld) {
+  const std::string island = "/islandList/0";
+  const std::int64_t dayLater = (m_Clock.Now() + TimeSpan::FromDays(1)).Ticks();
+  Json record = FullRecord;
+  record.at(Json::json_pointer(island + "/manager/m_TurboTimeTicks")) = dayLater;
+  record.at(Json::json_pointer(island + "/m_PromotionEndTimeTicks")) = dayLater;
+  record.at(Json::json_pointer(island + "/shopsList/1/commodityData/_serialUpgradeStartTime")) = dayLater;
+
+  const IslandData& loaded = StartWith(record.dump());
+  EXPECT_EQ(loaded.manager->TurboDeadline(), m_Clock.Now() + TimeSpan::FromMinutes(5));
+  EXPECT_EQ(loaded.PromotionEndTime, m_Clock.Now() + TimeSpan::FromHours(20));
+  EXPECT_EQ(loaded.shops.at(1)->commodityData->GetUpgradeLeftTime(), TimeSpan::FromMinutes(250));
+  EXPECT_EQ(Restart().PromotionEndTime, m_Clock.Now() + TimeSpan::FromHours(20));
+}
+
 TEST_F(Save, AmountsOutOfRangeNeverSpoilTheRecord) {
   IslandData& before = StartWith(FullRecord.dump());
   before.money.SetValue(std::numeric_limits<double>::infinity());
