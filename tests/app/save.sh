@@ -27,13 +27,18 @@ assert all(isinstance(value, (int, str)) for value in values.values())
 print(json.loads(values["PlayerData"])["islandList"][0]["m_LeaveTimeTicks"])' "$save/preferences.json"
 }
 
-inode() {
-  stat -c %i "$save/preferences.json"
+# The clock of a start that finds no absence since the given ticks: one on offer would hold the leave time
+# still. The start itself takes some seconds of the clock.
+clock_before() {
+  python3 -c '
+import datetime, sys
+ticks = int(sys.argv[1]) or 639347364000000000
+print((datetime.datetime(1, 1, 1) + datetime.timedelta(seconds=ticks // 10_000_000 - 10)).isoformat())' "$1"
 }
 
-# A save replaces the file, so the file that was there before is gone.
-saved_since() {
-  [[ $(inode) != "$1" ]]
+# The absences have begun once a pause has saved a new leave time.
+left_since() {
+  [[ $(leave_time) != "$1" ]]
 }
 
 # Every absence pauses the game, and every pause saves: some 20 s of saving, much of it in syncs.
@@ -46,12 +51,9 @@ kill_while_saving() {
   local rounds=40 torn=0 last=0 now
   saving_script >"$work/saving"
   for ((round = 1; round <= rounds; round++)); do
-    local before
-    before=$(inode)
-    "$halvora" --save-dir "$save" --clock "$(printf '2027-01-%02dT%02d:00:00' $((5 + round / 10)) \
-      $((9 + round % 10)))" "$work/saving" 2>"$work/terminal" &
+    "$halvora" --save-dir "$save" --clock "$(clock_before "$last")" "$work/saving" 2>"$work/terminal" &
     local game=$!
-    eventually "the game saves" saved_since "$before"
+    eventually "round $round saves as it comes and goes" left_since "$last"
     sleep "0.$(printf '%03d' $((RANDOM % 1000)))"
     kill -KILL "$game" || fail "round $round: the game had stopped before the kill"
     { wait "$game"; } 2>/dev/null || true

@@ -8,7 +8,8 @@ of each saved record, takes its turn.
 PROGRAM is halvora-replay; KEY is the stored key whose values are spoilt. For every spoilt save the game must
 start, play and quit without a crash, say in its log what it could not use (naming the key, and the member
 within a record), keep an unusable record under "KEY.damaged", and leave a save behind that starts again
-without a complaint. A value that the game takes as it stands is no fault: it must come back unchanged.
+without a complaint. A spoilt value that still means something (the table MEANINGFUL) may be taken as it
+stands, and must then come back unchanged.
 """
 import concurrent.futures
 import copy
@@ -90,6 +91,10 @@ def spoilt_values(value):
     return [("a list in place of an object", []), ("null", None)]
 
 
+DELETE = object()
+LENGTHS = ("a list one longer", "a list one shorter")
+
+
 def put(record, path, member):
     target = record
     for step in path[:-1]:
@@ -98,10 +103,6 @@ def put(record, path, member):
         del target[path[-1]]
     else:
         target[path[-1]] = member
-
-
-DELETE = object()
-LENGTHS = ("a list one longer", "a list one shorter")
 
 
 def cases(preferences, key):
@@ -205,7 +206,7 @@ def enriched(player):
     second.update({"index": 1, "_shopConfigId": 2, "level": 30})
     second["commodityData"].update({"level": 1, "isUpgrading": True, "_serialUpgradeStartTime": now - hour // 2,
                                     "_upgradeTimeTicks": 39000000000})
-    island["manager"]["m_TurboTimeTicks"] = now + hour
+    island["manager"]["m_TurboTimeTicks"] = now + hour // 20
     island["m_PromotionEndTimeTicks"] = now + hour
     island["m_LeaveTimeTicks"] = now - hour
     island["reputation"] = 12
