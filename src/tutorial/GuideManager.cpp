@@ -1,6 +1,7 @@
 #include "tutorial/GuideManager.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 #include "foundation/Constants.h"
 #include "foundation/startup/GameEntry.h"
@@ -41,7 +42,9 @@ GuideManager::GuideManager()
                  {4, AddStep<Guide_UpgradeShop>}} {}
 
 int GuideManager::CurrentStep() {
-  return GameEntry::Setting().GetInt(std::string(Constant::DataSaveKey::GuideStep), 1);
+  // Every step beyond the last means that the tutorial is over.
+  return GameEntry::Setting().GetInt(std::string(Constant::DataSaveKey::GuideStep), 1, 1,
+                                     std::numeric_limits<int>::max());
 }
 
 void GuideManager::CurrentStep(int step) {

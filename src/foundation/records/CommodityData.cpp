@@ -45,7 +45,8 @@ TimeSpan CommodityData::GetLevelUpgradeTime(int lv) {
 
 TimeSpan CommodityData::GetUpgradeLeftTime() const {
   if (!isUpgrading) return {};
-  return std::max(std::min(upgradeStartTime + upgradeTime - DateTime::Now(), upgradeTime), TimeSpan());
+  // A clock set back before the start leaves the whole step to run, and no more.
+  return std::clamp(upgradeStartTime + upgradeTime - DateTime::Now(), TimeSpan(), upgradeTime);
 }
 
 bool CommodityData::Upgrade() {
@@ -71,8 +72,6 @@ void CommodityData::ReduceUpgradeTime() {
 
 void CommodityData::CheckFinish() {
   if (!isUpgrading) return;
-  // A clock set back before the start would stretch the step; it runs from now instead.
-  upgradeStartTime = std::min(upgradeStartTime, DateTime::Now());
   const TimeSpan left = GetUpgradeLeftTime();
   FrameworkLog::Info("[CommodityData]GetUpgradeLeftTime().TotalSeconds:{0}", left.TotalSeconds());
   if (left > TimeSpan()) {

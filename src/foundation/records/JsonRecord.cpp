@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
+
+#include "platform/engine/host/Log.h"
 
 namespace Halvora {
 
@@ -39,6 +42,20 @@ std::int64_t JsonRecord::Integer(std::int64_t least, std::int64_t most) const {
   const auto value = m_Value.get<std::int64_t>();
   Require(fits && value >= least && value <= most, "is out of range");
   return value;
+}
+
+std::int64_t JsonRecord::Clamped(std::int64_t least, std::int64_t most) const {
+  Require(m_Value.is_number_integer(), "is not an integer");
+  const std::int64_t value =
+      m_Value.is_number_unsigned() && !std::in_range<std::int64_t>(m_Value.get<std::uint64_t>())
+          ? std::numeric_limits<std::int64_t>::max()
+          : m_Value.get<std::int64_t>();
+  const std::int64_t clamped = std::clamp(value, least, most);
+  if (clamped != value) {
+    Engine::Log::Warning("{} is {}, beyond {} to {}, and reads as {}", m_Path, m_Value.dump(), least, most,
+                         clamped);
+  }
+  return clamped;
 }
 
 void JsonRecord::Require(bool condition, std::string_view complaint) const {

@@ -30,6 +30,10 @@ class JsonRecord {
   int Int(int least = std::numeric_limits<int>::min(), int most = std::numeric_limits<int>::max()) const {
     return static_cast<int>(Integer(least, most));
   }
+  /// An integer out of the range is brought to its nearer end, with a warning; only another type throws.
+  std::int64_t Clamped(std::int64_t least, std::int64_t most) const;
+
+  const std::string& Path() const { return m_Path; }
 
   /// Throws unless the condition holds; the complaint follows the path, as in "is listed twice".
   void Require(bool condition, std::string_view complaint) const;

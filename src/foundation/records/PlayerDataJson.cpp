@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "foundation/Constants.h"
 #include "foundation/records/JsonRecord.h"
 #include "foundation/records/Limits.h"
 #include "foundation/startup/GameEntry.h"
@@ -17,15 +18,14 @@ using Engine::DateTime;
 using Framework::Json;
 using Game::MortgageManagerData;
 
-constexpr std::int64_t AnyEarlierTicks = std::numeric_limits<std::int64_t>::min();
-
 template <class T>
 Json Write(const Currency<T>& amount) {
   return {{"currencyType", amount.Type()}, {"value", std::max(amount.Value(), T(0))}};
 }
 
 JsonRecord ValueOf(const JsonRecord& amount, CurrencyType type) {
-  amount.Require(amount["currencyType"].Int() == static_cast<int>(type), "is in the wrong currency");
+  const JsonRecord currency = amount["currencyType"];
+  currency.Require(currency.Int() == static_cast<int>(type), "is the wrong currency");
   return amount["value"];
 }
 
@@ -45,7 +45,16 @@ void Read(const JsonRecord& json, CommodityData& dish) {
   dish.level = json["level"].Int(0, CommodityData::MaxLevel);
   dish.isUpgrading = json["isUpgrading"].Bool();
   dish.upgradeStartTime = json["_serialUpgradeStartTime"].Time();
-  dish.upgradeTime = Engine::TimeSpan::FromTicks(json["_upgradeTimeTicks"].Ticks(-DateTime::MaxTicks));
+  // A step lasts a while: a stored length of none or less, or of more than any step, is the table's.
+  const JsonRecord length = json["_upgradeTimeTicks"];
+  const std::int64_t ticks = length.Ticks(-DateTime::MaxTicks);
+  const auto longest = CommodityData::GetLevelUpgradeTime(0).Ticks();
+  dish.upgradeTime = Engine::TimeSpan::FromTicks(ticks);
+  if (ticks <= 0 || ticks > longest) {
+    dish.upgradeTime = CommodityData::GetLevelUpgradeTime(dish.level + 1);
+    Engine::Log::Warning("{} is {}, which no research lasts, and reads as {} s", length.Path(), ticks,
+                         dish.upgradeTime.TotalSeconds());
+  }
   json.Require(!(dish.isUpgrading && dish.IsMax()), "is researched beyond the last level");
 }
 
@@ -61,8 +70,9 @@ Json Write(const ShopData& shop) {
 void Read(const JsonRecord& json, ShopData& shop) {
   const auto slotCount = static_cast<int>(GameEntry::DataTable().GetDataTable<DRShop>()->Rows().size());
   shop.index = json["index"].Int(0, slotCount - 1);
-  shop.UpdateConfig(GameEntry::DataTable().GetDataRow<DRShop>(json["_shopConfigId"].Int()));
-  json.Require(shop.Config(), "is not in the Shop table");
+  const JsonRecord configId = json["_shopConfigId"];
+  shop.UpdateConfig(GameEntry::DataTable().GetDataRow<DRShop>(configId.Int()));
+  configId.Require(shop.Config(), "is not in the Shop table");
   shop.UpdateCommodityConfig(shop.Config()->CommodityId());
   json.Require(shop.commodityData->Config(), "sells a dish that is not in the Commodity table");
   shop.level = json["level"].Int(1, HighestLevel);
@@ -76,8 +86,10 @@ Json Write(const MortgageManagerData& ship) {
 }
 
 void Read(const JsonRecord& json, MortgageManagerData& ship) {
-  ship.SetLevel(std::max(json["level"].Int(std::numeric_limits<int>::min(), HighestLevel), 1));
-  ship.SetTurboDeadline(DateTime::FromTicks(json["m_TurboTimeTicks"].Ticks(AnyEarlierTicks)));
+  ship.SetLevel(static_cast<int>(json["level"].Clamped(1, HighestLevel)));
+  // A clock that is now behind the save leaves no more turbo than a video gives.
+  const DateTime deadline = DateTime::FromTicks(json["m_TurboTimeTicks"].Clamped(0, DateTime::MaxTicks));
+  ship.SetTurboDeadline(std::min(deadline, DateTime::Now() + Constant::GameConfig::MortgageTurboTime));
 }
 
 void ReadKeepers(const JsonRecord& json, IslandData& island) {
@@ -90,7 +102,7 @@ void ReadKeepers(const JsonRecord& json, IslandData& island) {
     if (row && level > 0) {
       island.AddMagicStoreKeeper(std::make_shared<MagicStoreKeeperData>(*row, nullptr, level));
     } else {
-      Engine::Log::Warning("[PlayerData]dropped the unknown or locked keeper {}", id);
+      Engine::Log::Warning("{}.id {} is no keeper that has been unlocked, and is dropped", keeper.Path(), id);
     }
   }
 }
@@ -150,6 +162,9 @@ void Read(const JsonRecord& json, IslandData& island) {
   ReadKeepers(json["magicStoreKeepers"], island);
   ReadShops(json, island);
   island.savedPromotionEndTicks = json["m_PromotionEndTimeTicks"].Ticks(-1);
+  // Nor more promotion than it can hold.
+  const DateTime latestEnd = DateTime::Now() + Constant::GameConfig::PromotionTimeMax;
+  if (island.savedPromotionEndTicks > latestEnd.Ticks()) island.savedPromotionEndTicks = latestEnd.Ticks();
   island.PromotionEndTime = DateTime::FromTicks(island.savedPromotionEndTicks);
 }
 
@@ -169,7 +184,7 @@ std::string WritePlayerData(const PlayerData& player) {
 
 std::shared_ptr<PlayerData> ReadPlayerData(std::string_view text) {
   const Json document = Framework::JsonCodec::Parse(text);
-  const JsonRecord json(document);
+  const JsonRecord json(document, std::string(Constant::DataSaveKey::PlayerData));
 
   auto player = std::make_shared<PlayerData>();
   player->coin.SetValue(ValueOf(json["coin"], CurrencyType::Coin).Int(0));
@@ -178,7 +193,8 @@ std::shared_ptr<PlayerData> ReadPlayerData(std::string_view text) {
   player->FreeCoinFecthTime = json["_tickFreeCoinFecthTime"].Time();
   player->FreeTreasureBoxTime = json["_tickFreeTreasureBoxTime"].Time();
   for (const JsonRecord& island : json["islandList"].Elements()) {
-    const auto [entry, isNew] = player->islands.try_emplace(island["islandId"].Int());
+    const auto [entry, isNew] =
+        player->islands.try_emplace(island["islandId"].Int(IslandData::FirstIslandId));
     island.Require(isNew, "is listed twice");
     Read(island, entry->second);
   }

@@ -7,6 +7,7 @@
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/host/Log.h"
 #include "platform/engine/host/PreferencesStore.h"
+#include "platform/framework/data/SettingStore.h"
 #include "platform/framework/text/JsonCodec.h"
 #include "platform/services/UsageStatistics.h"
 
@@ -16,8 +17,6 @@ using Engine::PreferencesStore;
 namespace Log = Engine::Log;
 
 constexpr std::string_view RecordKey = Halvora::Constant::DataSaveKey::PlayerData;
-constexpr std::string_view DamagedKey = "PlayerData.damaged";
-
 /// Null if nothing usable is stored. What is stored but unusable is first copied out of the next save's way.
 std::shared_ptr<Halvora::PlayerData> ReadStoredRecord(PreferencesStore& store) {
   if (!store.HasKey(RecordKey)) return nullptr;
@@ -25,10 +24,7 @@ std::shared_ptr<Halvora::PlayerData> ReadStoredRecord(PreferencesStore& store) {
   try {
     return Halvora::ReadPlayerData(text);
   } catch (const Framework::JsonError& error) {
-    Log::Fault("[GameEntry]the stored record cannot be used and is kept as \"{}\": {}", DamagedKey,
-               error.what());
-    store.SetString(DamagedKey, text);
-    store.Flush();
+    GameEntry::Setting().SetAside(std::string(RecordKey), error.what());
     return nullptr;
   }
 }

@@ -154,10 +154,15 @@ void Achievement::UpdateState(const AchievementState& state) {
   const int last = AchiLevel() - 1;
   m_State.currentIndex = std::clamp(state.currentIndex, 0, last);
   if (m_State.currentIndex != state.currentIndex) {
-    Engine::Log::Warning("[Achievement]{} was saved on stage {} of {}, and goes on from stage {}", Id(),
-                         state.currentIndex, AchiLevel(), m_State.currentIndex);
+    Engine::Log::Warning(
+        "[Achievement]{} was saved with currentIndex {} of {} stages, and goes on from stage {}", Id(),
+        state.currentIndex, AchiLevel(), m_State.currentIndex);
   }
-  if (!std::isfinite(m_State.Value) || m_State.Value < 0) m_State.Value = 0;
+  if (!std::isfinite(m_State.Value) || m_State.Value < 0) {
+    Engine::Log::Warning("[Achievement]{} was saved with a Value of {}, which reads as 0", Id(),
+                         m_State.Value);
+    m_State.Value = 0;
+  }
   Fetched();
 }
 

@@ -37,7 +37,10 @@ void to_json(Json& json, const AchievementStateCollection& collection) {
 template <class T>
 T Member(const Json& state, const std::string& id, const char* name, bool (Json::*isType)() const) {
   const auto found = state.find(name);
-  if (found == state.end()) return T{};
+  if (found == state.end()) {
+    Engine::Log::Warning("[AchievementComponent]{} has no stored {}, which reads as its default", id, name);
+    return T{};
+  }
   if (!((*found).*isType)()) {
     Engine::Log::Warning("[AchievementComponent]{} has a stored {} of the wrong type: {}", id, name,
                          found->dump());
@@ -50,9 +53,11 @@ void from_json(const Json& json, AchievementStateCollection& collection) {
   const Json& keys = json.at("_keys");
   const Json& values = json.at("_values");
   if (!keys.is_array() || !values.is_array() || keys.size() != values.size())
-    throw Framework::JsonError("the ids and the states do not pair up");
+    throw Framework::JsonError("the ids of its _keys and the states of its _values do not pair up");
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const std::string id = keys[i].is_string() ? keys[i].get<std::string>() : keys[i].dump();
+    if (!values[i].is_object())
+      Engine::Log::Warning("[AchievementComponent]{} has a state in its _values that is no object", id);
     const Json& value = values[i].is_object() ? values[i] : Json::object();
     AchievementState state;
     // An index too large for an int is brought into range with the others.
@@ -83,9 +88,7 @@ std::map<std::string, AchievementState> ReadStoredStates() {
     const auto collection = Framework::JsonCodec::ToObject<AchievementStateCollection>(text);
     return {collection.states.begin(), collection.states.end()};
   } catch (const Framework::JsonError& error) {
-    Engine::Log::Error(
-        "[AchievementComponent]the stored progress cannot be used and counting starts afresh: {}",
-        error.what());
+    GameEntry::Setting().SetAside(SaveKey, fmt::format("counting starts afresh: {}", error.what()));
     return {};
   }
 }
@@ -101,6 +104,7 @@ void AchievementComponent::Load() {
     Entry(Entry(islands, row.IslandId()), row.GroupId()).push_back(&row);
 
   m_Achievements.clear();
+  std::map<std::string, AchievementState> unknown = stored;
   for (auto& [islandId, groups] : islands) {
     AchievementList& list = m_Achievements.emplace_back(islandId, AchievementList()).second;
     for (auto& [groupId, stages] : groups) {
@@ -108,9 +112,13 @@ void AchievementComponent::Load() {
       if (!achievement) continue;
       if (const auto state = stored.find(achievement->Id()); state != stored.end())
         achievement->UpdateState(state->second);
+      unknown.erase(achievement->Id());
       list.push_back(std::move(achievement));
     }
   }
+  for (const auto& [id, state] : unknown)
+    Engine::Log::Warning(
+        "[AchievementComponent]the stored _keys hold {}, which is no task, and it is dropped", id);
   m_Loaded = true;
 }
 

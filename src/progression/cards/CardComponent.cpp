@@ -52,10 +52,11 @@ void from_json(const Json& document, CardCollection& collection) {
   Engine::Log::Info("load cardIds:{}", fmt::join(ids, ","));
 
   const auto cards = json["cardList"].Elements();
-  json.Require(cards.size() == ids.size(), "does not have one id for each card");
+  json.Require(cards.size() == ids.size(), "does not have one card of its cardList for each of its cardIds");
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const JsonRecord& card = cards[i];
-    card.Require(card["_cardId"].Int() == ids[i], "is listed under another id");
+    const JsonRecord cardId = card["_cardId"];
+    cardId.Require(cardId.Int() == ids[i], "is not the id listed for this card");
     if (const auto* row = GameEntry::DataTable().GetDataRow<DRCard>(ids[i])) {
       collection.Cards.emplace_back(*row, card["level"].Int(0, HighestLevel), card["num"].Int(0),
                                     card["CanUpgrade"].Bool());
@@ -67,7 +68,7 @@ CardCollection ReadStoredCards() {
   try {
     return GameEntry::Setting().GetObject<CardCollection>(SaveKey).value_or(CardCollection());
   } catch (const Framework::JsonError& error) {
-    Engine::Log::Fault("[CardComponent]the stored cards cannot be used and start afresh: {}", error.what());
+    GameEntry::Setting().SetAside(SaveKey, fmt::format("the cards start afresh: {}", error.what()));
     return {};
   }
 }

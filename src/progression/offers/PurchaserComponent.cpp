@@ -1,6 +1,7 @@
 #include "progression/offers/PurchaserComponent.h"
 
 #include <charconv>
+#include <limits>
 
 #include "foundation/Constants.h"
 #include "foundation/records/PlayerData.h"
@@ -48,7 +49,7 @@ std::string PurchaserComponent::GetPurchaseLimitSaveKey(const DRPurchaser& row) 
 }
 
 int PurchaserComponent::GetBuyCount(const DRPurchaser& row) {
-  return GameEntry::Setting().GetInt(GetPurchaseLimitSaveKey(row));
+  return GameEntry::Setting().GetInt(GetPurchaseLimitSaveKey(row), 0, 0, std::numeric_limits<int>::max());
 }
 
 void PurchaserComponent::AddBuyCount(const DRPurchaser& row) {

@@ -33,11 +33,12 @@ void from_json(const Json& document, IslandDataCollection& collection) {
   const JsonRecord json(document);
   const auto keys = json["_keys"].Elements();
   const auto values = json["_values"].Elements();
-  json.Require(keys.size() == values.size(), "does not have one price for each island");
+  json.Require(keys.size() == values.size(), "does not have one of its _values for each of its _keys");
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const JsonRecord price = values[i]["moneyBox"];
-    price.Require(price["currencyType"].Int() == static_cast<int>(CurrencyType::Money), "is not in money");
-    collection.data.insert_or_assign(keys[i].Int(), Money(price["value"].Amount()));
+    const JsonRecord currency = price["currencyType"];
+    currency.Require(currency.Int() == static_cast<int>(CurrencyType::Money), "is not money");
+    collection.data.insert_or_assign(keys[i].Int(1), Money(price["value"].Amount()));
   }
 }
 
@@ -52,7 +53,7 @@ void IslandComponent::Load() {
   try {
     m_MoneyBox = Framework::JsonCodec::ToObject<IslandDataCollection>(text).data;
   } catch (const Framework::JsonError& error) {
-    Engine::Log::Error("[IslandDataCollection]the stored box prices cannot be used: {}", error.what());
+    GameEntry::Setting().SetAside(SaveKey, fmt::format("the box prices start afresh: {}", error.what()));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "progression/rewards/ShopComponent.h"
 
+#include <limits>
+
 #include "foundation/Constants.h"
 #include "foundation/records/PlayerData.h"
 #include "foundation/startup/GameEntry.h"
@@ -18,6 +20,14 @@ constexpr auto FreeTreasureBoxInterval = TimeSpan::FromHours(12);
 constexpr auto GiftInterval = TimeSpan::FromHours(24);
 const std::string TreasureBoxKey = "FreeBox";
 
+// The last day that was rewarded, as days since the start of year 1: a clock set back to a day before it
+// finds that day's gift taken.
+const std::string LastDailyGiftDayKey = "DailyGiftLastDay";
+
+int DayNumber(DateTime date) {
+  return static_cast<int>(date.Ticks() / TimeSpan::TicksPerDay);
+}
+
 }  // namespace
 
 std::string ShopComponent::DailyGift::DateKey(DateTime date) {
@@ -25,11 +35,14 @@ std::string ShopComponent::DailyGift::DateKey(DateTime date) {
 }
 
 bool ShopComponent::DailyGift::IsDateGiftReward(DateTime date) const {
-  return GameEntry::Setting().GetBool(DateKey(date));
+  const auto& settings = GameEntry::Setting();
+  return settings.GetBool(DateKey(date)) || DayNumber(date) <= settings.GetInt(LastDailyGiftDayKey);
 }
 
 void ShopComponent::DailyGift::SetDateRewarded(DateTime date) {
-  GameEntry::Setting().SetBool(DateKey(date), true);
+  auto& settings = GameEntry::Setting();
+  settings.SetBool(DateKey(date), true);
+  settings.SetInt(LastDailyGiftDayKey, std::max(DayNumber(date), settings.GetInt(LastDailyGiftDayKey)));
 }
 
 void ShopComponent::Load() {
@@ -61,7 +74,7 @@ void ShopComponent::ResetTimeCounter() {
 }
 
 int ShopComponent::TreasureBoxCount() const {
-  return GameEntry::Setting().GetInt(TreasureBoxKey);
+  return GameEntry::Setting().GetInt(TreasureBoxKey, 0, 0, std::numeric_limits<int>::max());
 }
 
 void ShopComponent::SetTreasureBoxCount(int count) {

@@ -2,6 +2,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "foundation/records/Limits.h"
 #include "foundation/records/PlayerDataJson.h"
 #include "foundation/records/RecordsFixture.h"
 
@@ -130,7 +131,6 @@ TEST_F(Save, ARecordThatCannotBeUsedIsKeptAndReported) {
                                  With(island + "/money/value", nullptr),
                                  With(island + "/money/value", -0.5),
                                  With(island + "/m_LeaveTimeTicks", DateTime::MaxTicks + 1),
-                                 With(island + "/manager/level", std::numeric_limits<int>::max()),
                                  With(island + "/magicStoreKeepers/1/id", 2),
                                  With(island + "/shopIndexs", {0}),
                                  With(island + "/shopIndexs", {1, 0}),
@@ -153,10 +153,38 @@ TEST_F(Save, ARecordThatCannotBeUsedIsKeptAndReported) {
   EXPECT_EQ(m_Store.GetString("PlayerData.damaged"), "7");
 }
 
-TEST_F(Save, SmallFlawsAreMendedWithoutLosingTheIsland) {
-  EXPECT_EQ(StartWith(With("/islandList/0/manager/level", -3)).manager->Level(), 1);
-  EXPECT_EQ(StartWith(With("/islandList/0/magicStoreKeepers/0/id", 99)).magicStoreKeepers.size(), 1u);
+TEST_F(Save, SmallFlawsAreMendedAndReportedWithoutLosingTheIsland) {
+  const std::string island = "/islandList/0";
+  const std::string research = island + "/shopsList/1/commodityData";
+  EXPECT_EQ(StartWith(With(island + "/manager/level", -3)).manager->Level(), 1);
+  EXPECT_EQ(StartWith(With(island + "/manager/level", std::numeric_limits<int>::max())).manager->Level(),
+            HighestLevel);
+  EXPECT_EQ(StartWith(With(island + "/manager/m_TurboTimeTicks", -5)).manager->TurboDeadline(), DateTime());
+  EXPECT_EQ(StartWith(With(island + "/magicStoreKeepers/0/id", 99)).magicStoreKeepers.size(), 1u);
+  // A research that would end before it began lasts its step's time.
+  for (const std::int64_t length : {std::int64_t{0}, std::int64_t{-1}, DateTime::MaxTicks}) {
+    const IslandData& mended = StartWith(With(research + "/_upgradeTimeTicks", length));
+    EXPECT_EQ(mended.shops.at(1)->commodityData->UpgradeTime(), TimeSpan::FromMinutes(250)) << length;
+  }
+  EXPECT_EQ(m_Log.Faults().size(), 0u);
+  EXPECT_EQ(
+      std::ranges::count(m_Log.Lines(), Engine::Log::Level::Warning, &Engine::Log::Capture::Line::Level), 7);
   EXPECT_FALSE(m_Store.HasKey("PlayerData.damaged"));
+}
+
+TEST_F(Save, ASaveFromLaterThanTheClockGivesNoMoreThanItHeld) {
+  const std::string island = "/islandList/0";
+  const std::int64_t dayLater = (m_Clock.Now() + TimeSpan::FromDays(1)).Ticks();
+  Json record = FullRecord;
+  record.at(Json::json_pointer(island + "/manager/m_TurboTimeTicks")) = dayLater;
+  record.at(Json::json_pointer(island + "/m_PromotionEndTimeTicks")) = dayLater;
+  record.at(Json::json_pointer(island + "/shopsList/1/commodityData/_serialUpgradeStartTime")) = dayLater;
+
+  const IslandData& loaded = StartWith(record.dump());
+  EXPECT_EQ(loaded.manager->TurboDeadline(), m_Clock.Now() + TimeSpan::FromMinutes(5));
+  EXPECT_EQ(loaded.PromotionEndTime, m_Clock.Now() + TimeSpan::FromHours(20));
+  EXPECT_EQ(loaded.shops.at(1)->commodityData->GetUpgradeLeftTime(), TimeSpan::FromMinutes(250));
+  EXPECT_EQ(Restart().PromotionEndTime, m_Clock.Now() + TimeSpan::FromHours(20));
 }
 
 TEST_F(Save, AmountsOutOfRangeNeverSpoilTheRecord) {

@@ -5,6 +5,7 @@ namespace Halvora {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Achievements : public ProgressionFixture {
  protected:
@@ -122,7 +123,9 @@ TEST_F(Achievements, StoredProgressThatDoesNotFitIsMendedOrDropped) {
     EXPECT_EQ(Find("0_1").State(), test.money) << test.stored;
     EXPECT_TRUE(m_Log.Contains(test.logged)) << test.stored;
   }
-  EXPECT_THAT(m_Log.Faults(), ElementsAre());
+  // A record that cannot be read at all is kept aside and is a fault; a mended value is not.
+  EXPECT_THAT(m_Log.Faults(), ElementsAre(HasSubstr("do not pair up"), HasSubstr("counting starts afresh")));
+  EXPECT_EQ(m_Store.GetString("Achievement.damaged"), "not json");
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "platform/engine/host/PreferencesStore.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <fstream>
 #include <limits>
+
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <vector>
 
+#include "platform/engine/host/DateTime.h"
 #include "platform/engine/host/HostError.h"
 #include "platform/engine/host/Log.h"
 #include "platform/engine/host/SaveFolder.h"
@@ -26,12 +30,11 @@ std::string ReadFile(const fs::path& path) {
   return text;
 }
 
-/// Renames a damaged file without overwriting an earlier one, and returns its new path.
-fs::path SetAside(const fs::path& path) {
+/// The first free name beside a damaged file, so that no earlier one is overwritten.
+fs::path AsideName(const fs::path& path) {
   fs::path aside = path.string() + ".damaged";
   for (int number = 1; fs::exists(aside); ++number)
     aside = fmt::format("{}.damaged.{}", path.string(), number);
-  fs::rename(path, aside);
   return aside;
 }
 
@@ -92,11 +95,21 @@ bool PreferencesStore::Flush() {
   for (const auto& [key, value] : m_Values) {
     document[key] = std::visit([](const auto& held) { return json(held); }, value);
   }
+  const fs::path path = m_Folder->Path() / FileName;
   try {
     m_Folder->Replace(FileName, document.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
   } catch (const std::system_error& error) {
-    Log::Fault("Cannot save {}: {}", (m_Folder->Path() / FileName).string(), error.code().message());
+    // A full disk or a read-only folder fails every save until it is mended: say so once, not at each.
+    if (m_FailedFlushes++ == 0) {
+      m_FirstFailure = fmt::format("{} ({})", DateTime::Now().ToString(), error.code().message());
+      Log::Fault("Cannot save {}: {}. The last save stays as it was, and the game tries again at each save",
+                 path.string(), error.code().message());
+    }
     return false;
+  }
+  if (m_FailedFlushes > 0) {
+    Log::Warning("Saved {} again, after {} failed tries since {}", path.string(),
+                 std::exchange(m_FailedFlushes, 0), m_FirstFailure);
   }
   m_Changed = false;
   return true;
@@ -105,20 +118,43 @@ bool PreferencesStore::Flush() {
 void PreferencesStore::Load() {
   const fs::path path = m_Folder->Path() / FileName;
   try {
-    if (!fs::exists(path) || Parse(ReadFile(path))) return;
-    Log::Fault("{} is damaged and has been set aside as {}", path.string(),
-               SetAside(path).filename().string());
+    if (!fs::exists(path)) return;
+    const std::string text = ReadFile(path);
+    std::vector<std::string> dropped;
+    if (!Parse(text, dropped)) {
+      const fs::path aside = AsideName(path);
+      fs::rename(path, aside);
+      Log::Fault("{} is damaged and has been set aside as {}", path.string(), aside.filename().string());
+    } else if (!dropped.empty()) {
+      // The other values are still good: the game goes on with them, and the file is kept whole beside.
+      const fs::path aside = AsideName(path);
+      fs::copy_file(path, aside);
+      Log::Fault("{} holds {} that cannot be stored and are left out: {}; the file is kept as {}",
+                 path.string(), dropped.size() == 1 ? "a value" : "values", fmt::join(dropped, ", "),
+                 aside.filename().string());
+      m_Changed = true;
+    }
   } catch (const std::system_error& error) {
     throw HostError(fmt::format("Cannot read {}: {}", path.string(), error.code().message()));
   }
 }
 
-bool PreferencesStore::Parse(std::string_view text) {
+/// False unless the text is an object. Its members that are neither texts nor whole numbers are named in
+/// `dropped`; a whole number beyond the stored range is brought to its end.
+bool PreferencesStore::Parse(std::string_view text, std::vector<std::string>& dropped) {
   const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  const auto isStorable = [](const json& value) { return value.is_string() || value.is_number_integer(); };
-  if (!document.is_object() || !std::all_of(document.begin(), document.end(), isStorable)) return false;
+  if (!document.is_object()) return false;
   for (const auto& [key, value] : document.items()) {
-    m_Values[key] = value.is_string() ? Value(value.get<std::string>()) : Value(value.get<std::int64_t>());
+    if (value.is_string()) {
+      m_Values[key] = value.get<std::string>();
+    } else if (value.is_number_unsigned()) {
+      m_Values[key] = static_cast<std::int64_t>(
+          std::min<std::uint64_t>(value.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
+    } else if (value.is_number_integer()) {
+      m_Values[key] = value.get<std::int64_t>();
+    } else {
+      dropped.push_back(fmt::format("\"{}\" ({})", key, value.type_name()));
+    }
   }
   return true;
 }

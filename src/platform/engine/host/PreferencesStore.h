@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -17,8 +18,10 @@ class PreferencesStore {
 
   /// An empty store that lives in memory only.
   PreferencesStore();
-  /// Reads the file of a folder that outlives the store. A damaged file is set aside and reported; if even
-  /// that fails, or the file cannot be read, this throws `HostError` rather than risk writing over it.
+  /// Reads the file of a folder that outlives the store. A file that is not an object of values is set
+  /// aside, and one that also holds values of other kinds is copied aside and read without them; both are
+  /// reported. If that fails, or the file cannot be read, this throws `HostError` rather than risk writing
+  /// over it.
   explicit PreferencesStore(const SaveFolder& folder);
   /// Does not flush.
   ~PreferencesStore();
@@ -38,20 +41,23 @@ class PreferencesStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Writes what has changed to disk. A write that fails is reported, leaves the old file and returns false.
+  /// Writes what has changed to disk. A write that fails leaves the old file and returns false; the first
+  /// failure of a run of them is reported, and the write that ends the run says how many failed.
   bool Flush();
 
  private:
   using Value = std::variant<std::int64_t, std::string>;
 
   void Load();
-  bool Parse(std::string_view text);
+  bool Parse(std::string_view text, std::vector<std::string>& dropped);
   void Set(std::string_view key, Value value);
 
   std::map<std::string, Value, std::less<>> m_Values;
   const SaveFolder* m_Folder = nullptr;
   PreferencesStore* m_Previous = nullptr;
   bool m_Changed = false;
+  int m_FailedFlushes = 0;
+  std::string m_FirstFailure;
 };
 
 }  // namespace Engine

@@ -32,6 +32,14 @@ int SettingStore::GetInt(const std::string& key, int fallback) const {
   return PreferencesStore::Current().GetInt(key, fallback);
 }
 
+int SettingStore::GetInt(const std::string& key, int fallback, int least, int most) const {
+  const int value = GetInt(key, fallback);
+  if (value >= least && value <= most) return value;
+  Engine::Log::Warning("[SettingStore]'{}' holds {}, beyond {} to {}, and reads as {}", key,
+                       PreferencesStore::Current().GetInt(key), least, most, fallback);
+  return fallback;
+}
+
 void SettingStore::SetInt(const std::string& key, int value) {
   PreferencesStore::Current().SetInt(key, value);
 }
@@ -46,6 +54,15 @@ std::string SettingStore::GetString(const std::string& key, const std::string& f
 
 void SettingStore::SetString(const std::string& key, const std::string& value) {
   PreferencesStore::Current().SetString(key, value);
+}
+
+void SettingStore::SetAside(const std::string& key, std::string_view reason) {
+  PreferencesStore& store = PreferencesStore::Current();
+  const std::string aside = key + ".damaged";
+  Engine::Log::Fault("[SettingStore]the stored \"{}\" cannot be used and is kept as \"{}\": {}", key, aside,
+                     reason);
+  store.SetString(aside, store.GetString(key, std::to_string(store.GetInt(key))));
+  store.Flush();
 }
 
 void SettingStore::Save() {

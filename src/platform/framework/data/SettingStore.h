@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/framework/core/FrameworkComponent.h"
 #include "platform/framework/text/JsonCodec.h"
@@ -14,11 +15,15 @@ class SettingStore : public FrameworkComponent {
   bool HasSetting(const std::string& key) const;
   void RemoveSetting(const std::string& key);
 
-  /// Stored as 0 or 1.
-  bool GetBool(const std::string& key, bool fallback = false) const { return GetInt(key, fallback) != 0; }
+  /// Stored as 0 or 1; any other number reads as the fallback, with a warning.
+  bool GetBool(const std::string& key, bool fallback = false) const {
+    return GetInt(key, fallback, 0, 1) != 0;
+  }
   void SetBool(const std::string& key, bool value) { SetInt(key, value); }
 
   int GetInt(const std::string& key, int fallback = 0) const;
+  /// A stored number beyond the range reads as the fallback, with a warning.
+  int GetInt(const std::string& key, int fallback, int least, int most) const;
   void SetInt(const std::string& key, int value);
 
   std::string GetString(const std::string& key, const std::string& fallback = {}) const;
@@ -36,6 +41,10 @@ class SettingStore : public FrameworkComponent {
   void SetObject(const std::string& key, const T& record) {
     SetString(key, JsonCodec::ToJson(record));
   }
+
+  /// Copies the text or number under the key to "KEY.damaged", where the next save of the key cannot reach
+  /// it, and reports as a fault why it cannot be used.
+  void SetAside(const std::string& key, std::string_view reason);
 
   void Save();
 };

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +19,7 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -82,8 +84,7 @@ TEST_F(PreferencesStoreTest, EveryDamagedFileIsKeptAndReported) {
       {R"({"Music": 1, "PlayerData": "{\"co)", "preferences.json.damaged"},
       {"", "preferences.json.damaged.1"},
       {"[1, 2]", "preferences.json.damaged.2"},
-      {R"({"Music": 1, "Sound": {}})", "preferences.json.damaged.3"},
-      {std::string(100'000, '['), "preferences.json.damaged.4"},
+      {std::string(100'000, '['), "preferences.json.damaged.3"},
   };
   for (const auto& [text, keptAs] : cases) {
     Store(text);
@@ -96,6 +97,28 @@ TEST_F(PreferencesStoreTest, EveryDamagedFileIsKeptAndReported) {
   for (const auto& [text, keptAs] : cases) EXPECT_EQ(Read(keptAs), text);
 }
 
+TEST_F(PreferencesStoreTest, ValuesOfOtherKindsAreLeftOutAndTheRestIsKept) {
+  const std::string text =
+      R"({"Music": 1, "Sound": 1.5, "Gift": true, "Box": null, "Card": {}, "Far": 18446744073709551615,
+          "GuideStep": -9223372036854775808, "PlayerData": "{}"})";
+  Store(text);
+  {
+    PreferencesStore store(*m_Folder);
+    EXPECT_EQ(store.GetInt("Music"), 1);
+    EXPECT_EQ(store.GetString("PlayerData"), "{}");
+    EXPECT_EQ(store.GetInt("Far"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetInt("GuideStep"), std::numeric_limits<int>::min());
+    for (const char* key : {"Sound", "Gift", "Box", "Card"}) EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_THAT(m_Log.Faults(),
+                ElementsAre(AllOf(HasSubstr("\"Sound\" (number)"), HasSubstr("\"Box\" (null)"),
+                                  HasSubstr("preferences.json.damaged"))));
+    EXPECT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(Read("preferences.json.damaged"), text);
+  EXPECT_THAT(PreferencesStore(*m_Folder).GetInt("Music"), 1);
+  EXPECT_EQ(m_Log.Faults().size(), 1u);
+}
+
 TEST_F(PreferencesStoreTest, AFileThatCannotBeReadIsNotTakenForAnEmptyOne) {
   fs::create_directory(m_Path / PreferencesStore::FileName);
   EXPECT_THROW(PreferencesStore{*m_Folder}, HostError);
@@ -104,15 +127,23 @@ TEST_F(PreferencesStoreTest, AFileThatCannotBeReadIsNotTakenForAnEmptyOne) {
 TEST_F(PreferencesStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
   Store(R"({"FreeBox": 1})");
   PreferencesStore store(*m_Folder);
-  store.SetInt("FreeBox", 2);
-  const bool flushed = (FullDisk(), store.Flush());
+  for (int value = 2; value < 12; ++value) {
+    store.SetInt("FreeBox", value);
+    EXPECT_FALSE((FullDisk(), store.Flush()));
+  }
 
-  EXPECT_FALSE(flushed);
   EXPECT_THAT(m_Log.Faults(), ElementsAre(HasSubstr("Cannot save")));
   EXPECT_EQ(Read(PreferencesStore::FileName), R"({"FreeBox": 1})");
+  EXPECT_FALSE(fs::exists(m_Path / "preferences.json.tmp"));
 
   EXPECT_TRUE(store.Flush());
-  EXPECT_EQ(PreferencesStore(*m_Folder).GetInt("FreeBox"), 2);
+  EXPECT_TRUE(m_Log.Contains(Log::Level::Warning, "again, after 10 failed tries"));
+  EXPECT_EQ(PreferencesStore(*m_Folder).GetInt("FreeBox"), 11);
+
+  // A later run of failures is reported again.
+  store.SetInt("FreeBox", 12);
+  EXPECT_FALSE((FullDisk(), store.Flush()));
+  EXPECT_EQ(m_Log.Faults().size(), 2u);
 }
 
 TEST_F(PreferencesStoreTest, AKillDuringAFlushLeavesAWholeFile) {
