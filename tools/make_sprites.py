@@ -76,9 +76,11 @@ def kit():
           '<rect width="40" height="40" rx="20" fill="#D38E12"/>'
           '<rect width="40" height="30" rx="15" fill="#FFCF3D"/>'
           '<rect x="8" y="5" width="24" height="8" rx="4" fill="#FFFFFF" fill-opacity="0.5"/>', "19 19 19 19")
+    # The selected tab is lit in the header's orange, so that it stands out from the cream panel below it.
     write("kit", "tab_on", 96, 96,
-          '<rect width="96" height="96" rx="30" fill="#FFF6E0"/>'
-          '<rect x="14" y="6" width="68" height="14" rx="7" fill="#FFFFFF" fill-opacity="0.7"/>', "32 20 32 32")
+          '<rect width="96" height="96" rx="30" fill="#F39A3C"/>'
+          '<rect width="96" height="88" rx="30" fill="#FFC46B"/>'
+          '<rect x="14" y="6" width="68" height="14" rx="7" fill="#FFFFFF" fill-opacity="0.45"/>', "32 20 32 32")
     write("kit", "tab_off", 96, 96,
           '<rect width="96" height="96" rx="30" fill="#C99A5E"/>'
           '<rect y="0" width="96" height="88" rx="30" fill="#E0B57A"/>', "32 20 32 32")
@@ -886,6 +888,12 @@ PREVIEW_PAGE = """
           <Image sprite="panel_well" color="#3A4A7A"/>
           <Object name="Fireworks" stretch="0 0 1 1" size="-20 -20"><RawImage camera="LihuaCamera"/></Object>
         </Object>
+        <Object name="Shine" anchor="1 0" pivot="1 0" at="-100 340" size="300 300">
+          <Image sprite="panel_well" color="#3A4A7A"/>
+          <Object name="Glow" stretch="0 0 1 1" size="-20 -20"><RawImage camera="ShiningCamera"/></Object>
+          <Object name="Ship" size="150 150"><Image sprite="icon_manager" takesPointer="false"/></Object>
+          <Button click="ShiningCamera:UIShining.SetActive"/>
+        </Object>
         <Object name="Open" template="Assets/GameMain/UI/Common/Button.prefab" anchor="1 0" pivot="1 0" at="-40 180" size="420 130">
           <Button click="BaoxiangCamera:UIBaoxiang.SetBaoxiangOpen"/>
           <Object name="Label"><Text text="Open the chest"/></Object>
@@ -940,6 +948,7 @@ def fixture():
   <Object name="Camera"><Camera orthoSize="5" background="#8FD3F2" layers="Default"/></Object>
   <Object name="BaoxiangCamera" template="Assets/GameMain/UI/Preview/BaoxiangCamera.prefab" at="0 -200 0"/>
   <Object name="LihuaCamera" template="Assets/GameMain/UI/Preview/LihuaCamera.prefab" at="200 -200 0"/>
+  <Object name="ShiningCamera" template="Assets/GameMain/UI/Preview/ShiningCamera.prefab" at="-200 -200 0"/>
   <Object name="Screen" stretch="0 0 1 1">
     <Canvas/>
     <Object name="Page" template="Assets/GameMain/UI/Common/Page.prefab">
