@@ -101,6 +101,10 @@ def kit():
           '<defs><radialGradient id="g" cx="32" cy="32" r="32" gradientUnits="userSpaceOnUse">'
           '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.9"/><stop offset="1" stop-color="#FFF6C0" '
           'stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="32" fill="url(#g)"/>')
+    # A ripple on open water, as the map's sea wears them.
+    write("kit", "wave", 96, 40,
+          '<path d="M6 30 Q 20 12 34 30 Q 48 12 62 30 Q 76 12 90 30" fill="none" stroke="#FFFFFF" '
+          'stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>')
     # Settings switch: on (green) and off (grey) troughs, and its knob.
     write("kit", "img_shezhi_di", 200, 84,
           '<rect y="4" width="200" height="80" rx="40" fill="#3B8F2F"/><rect width="200" height="76" rx="38" '
