@@ -305,6 +305,8 @@ def glyphs():
                              '<rect x="38" y="56" width="20" height="12" rx="4" fill="#FFFFFF"/>'
                              '<path d="M40 54 V58 M56 54 V58" stroke="#FFFFFF" stroke-width="4"/>'
                              '<path d="M22 40 H74" stroke="#4AAEF5" stroke-width="4"/>')
+    # The island sale: a star on an orange face, round like the other buttons of the HUD.
+    g["icon_sale"] = roundel(("#F39A3C", "#B8661E"), f'<polygon points="{star(48, 50, 30, 13)}" fill="#FFFFFF"/>')
     g["icon_visitor"] = roundel(GREEN, '<circle cx="48" cy="32" r="13" fill="#FFFFFF"/>'
                                 '<path d="M24 76 C24 52 72 52 72 76 Z" fill="#FFFFFF"/>')
     return g
