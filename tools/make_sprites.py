@@ -76,9 +76,11 @@ def kit():
           '<rect width="40" height="40" rx="20" fill="#D38E12"/>'
           '<rect width="40" height="30" rx="15" fill="#FFCF3D"/>'
           '<rect x="8" y="5" width="24" height="8" rx="4" fill="#FFFFFF" fill-opacity="0.5"/>', "19 19 19 19")
+    # The selected tab is lit in the header's orange, so that it stands out from the cream panel below it.
     write("kit", "tab_on", 96, 96,
-          '<rect width="96" height="96" rx="30" fill="#FFF6E0"/>'
-          '<rect x="14" y="6" width="68" height="14" rx="7" fill="#FFFFFF" fill-opacity="0.7"/>', "32 20 32 32")
+          '<rect width="96" height="96" rx="30" fill="#F39A3C"/>'
+          '<rect width="96" height="88" rx="30" fill="#FFC46B"/>'
+          '<rect x="14" y="6" width="68" height="14" rx="7" fill="#FFFFFF" fill-opacity="0.45"/>', "32 20 32 32")
     write("kit", "tab_off", 96, 96,
           '<rect width="96" height="96" rx="30" fill="#C99A5E"/>'
           '<rect y="0" width="96" height="88" rx="30" fill="#E0B57A"/>', "32 20 32 32")
@@ -99,6 +101,10 @@ def kit():
           '<defs><radialGradient id="g" cx="32" cy="32" r="32" gradientUnits="userSpaceOnUse">'
           '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.9"/><stop offset="1" stop-color="#FFF6C0" '
           'stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="32" fill="url(#g)"/>')
+    # A ripple on open water, as the map's sea wears them.
+    write("kit", "wave", 96, 40,
+          '<path d="M6 30 Q 20 12 34 30 Q 48 12 62 30 Q 76 12 90 30" fill="none" stroke="#FFFFFF" '
+          'stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>')
     # Settings switch: on (green) and off (grey) troughs, and its knob.
     write("kit", "img_shezhi_di", 200, 84,
           '<rect y="4" width="200" height="80" rx="40" fill="#3B8F2F"/><rect width="200" height="76" rx="38" '
@@ -299,6 +305,8 @@ def glyphs():
                              '<rect x="38" y="56" width="20" height="12" rx="4" fill="#FFFFFF"/>'
                              '<path d="M40 54 V58 M56 54 V58" stroke="#FFFFFF" stroke-width="4"/>'
                              '<path d="M22 40 H74" stroke="#4AAEF5" stroke-width="4"/>')
+    # The island sale: a star on an orange face, round like the other buttons of the HUD.
+    g["icon_sale"] = roundel(("#F39A3C", "#B8661E"), f'<polygon points="{star(48, 50, 30, 13)}" fill="#FFFFFF"/>')
     g["icon_visitor"] = roundel(GREEN, '<circle cx="48" cy="32" r="13" fill="#FFFFFF"/>'
                                 '<path d="M24 76 C24 52 72 52 72 76 Z" fill="#FFFFFF"/>')
     return g
@@ -886,6 +894,12 @@ PREVIEW_PAGE = """
           <Image sprite="panel_well" color="#3A4A7A"/>
           <Object name="Fireworks" stretch="0 0 1 1" size="-20 -20"><RawImage camera="LihuaCamera"/></Object>
         </Object>
+        <Object name="Shine" anchor="1 0" pivot="1 0" at="-100 340" size="300 300">
+          <Image sprite="panel_well" color="#3A4A7A"/>
+          <Object name="Glow" stretch="0 0 1 1" size="-20 -20"><RawImage camera="ShiningCamera"/></Object>
+          <Object name="Ship" size="150 150"><Image sprite="icon_manager" takesPointer="false"/></Object>
+          <Button click="ShiningCamera:UIShining.SetActive"/>
+        </Object>
         <Object name="Open" template="Assets/GameMain/UI/Common/Button.prefab" anchor="1 0" pivot="1 0" at="-40 180" size="420 130">
           <Button click="BaoxiangCamera:UIBaoxiang.SetBaoxiangOpen"/>
           <Object name="Label"><Text text="Open the chest"/></Object>
@@ -940,6 +954,7 @@ def fixture():
   <Object name="Camera"><Camera orthoSize="5" background="#8FD3F2" layers="Default"/></Object>
   <Object name="BaoxiangCamera" template="Assets/GameMain/UI/Preview/BaoxiangCamera.prefab" at="0 -200 0"/>
   <Object name="LihuaCamera" template="Assets/GameMain/UI/Preview/LihuaCamera.prefab" at="200 -200 0"/>
+  <Object name="ShiningCamera" template="Assets/GameMain/UI/Preview/ShiningCamera.prefab" at="-200 -200 0"/>
   <Object name="Screen" stretch="0 0 1 1">
     <Canvas/>
     <Object name="Page" template="Assets/GameMain/UI/Common/Page.prefab">

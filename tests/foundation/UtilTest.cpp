@@ -13,6 +13,7 @@
 #include "foundation/util/RandomHelper.h"
 #include "foundation/util/SoundExtension.h"
 #include "foundation/util/UtilsColor.h"
+#include "platform/engine/tween/Animator.h"
 
 namespace Halvora {
 namespace {
@@ -131,6 +132,20 @@ TEST_F(Sounds, AreFoundByIdAndMutedByGroup) {
   EXPECT_FALSE(IsMuted(sound, EffectGroup));
   EXPECT_TRUE(IsMuted(sound, "Voices"));
   EXPECT_TRUE(m_Log.Contains("Sound group 'Voices' is invalid."));
+}
+
+// Each request takes the next serial id, so the gap between two clicks counts the sounds asked for between
+// them.
+TEST_F(Sounds, TheCardDrawsChestChimesAsItsLidOpens) {
+  using namespace SoundExtension;
+  auto& sound = GameEntry::Sound();
+  Engine::SceneObject& camera = Engine::Templates::Current().Instantiate(
+      "Assets/GameMain/UI/Preview/BaoxiangCamera.prefab", m_World.Root());
+  m_World.RunFor(0.1f);
+  const int before = PlaySound(sound, Type::click).value();
+  camera.Find("Chest")->Get<Engine::Animator>()->Set("play", true);
+  m_World.RunFor(1);
+  EXPECT_EQ(PlaySound(sound, Type::click), before + 2);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "simulation/entity/Eff_Guangxiao.h"
 
-#include "foundation/startup/GameEntry.h"
 #include "foundation/util/SoundExtension.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/tween/TweenAnimation.h"
+#include "platform/framework/core/FrameworkComponent.h"
 
 void Eff_Guangxiao::Declare(Engine::Fields& fields) {
   fields.Field("delayTime", delayTime);
@@ -26,6 +26,9 @@ void TreasureBoxAnimation::Declare(Engine::Fields& fields) {
   fields.Operation("OnOpen", this, &TreasureBoxAnimation::OnOpen);
 }
 
+// A scene without the sound player, as a sheet of the kit, opens the box in silence.
 void TreasureBoxAnimation::OnOpen() {
-  Halvora::SoundExtension::PlaySound(GameEntry::Sound(), 105);
+  if (auto* sound = Framework::FrameworkComponent::Find<Framework::SoundPlayer>()) {
+    Halvora::SoundExtension::PlaySound(*sound, 105);
+  }
 }
