@@ -15,6 +15,7 @@
 #include "platform/services/Mediation.h"
 #include "progression/video/AdvertisementComponent.h"
 #include "replay/ObjectPath.h"
+#include "replay/Pace.h"
 #include "simulation/game/ShopGame.h"
 
 namespace Halvora::Replay {
@@ -206,6 +207,15 @@ void Monkey(Player& player, Words& words) {
   for (int left = words.Number<int>(); left > 0; --left) player.ActAtRandom();
 }
 
+/// `pace MEASURE AMOUNT FROM TO` plays the simulated player to a goal; `pace upgrade` upgrades the island.
+void Pace(Player& player, Words& words) {
+  const std::string_view measure = words.Next();
+  if (measure == "upgrade") return UpgradeIslandForPace(player);
+  const double amount = words.Number();
+  const double from = words.Number();
+  PlayPace(player, measure, amount, from, words.Number());
+}
+
 const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},
     {"until", [](Player& player, Words& words) { WaitUntil(player, words, true); }},
@@ -234,6 +244,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"video", Video},
     {"setting", Setting},
     {"saved", ExpectSetting},
+    {"pace", Pace},
 };
 
 }  // namespace
