@@ -125,11 +125,14 @@ struct Offer {
   std::function<bool()> buy;
   /// Printed when bought; shop levels are too many to print.
   bool told = true;
+  /// What it takes before it earns `gain`, when that is more than its price.
+  double outlay = 0;
 
+  double Outlay() const { return std::max(cost, outlay); }
   /// Seconds until it has paid for itself, counted from now: saving for it, then earning it back. A research
   /// holds nothing else up while it runs, so its delay does not count against it.
   double Score(double money, double income) const {
-    return std::max(0.0, cost - money) / income + cost / gain;
+    return std::max(0.0, cost - money) / income + Outlay() / gain;
   }
 };
 
@@ -171,7 +174,7 @@ void TakeCards(const std::vector<CardData>& cards) {
 
 void Tell(const Offer& offer, double income) {
   if (!offer.told) return;
-  const double payback = offer.cost / offer.gain + offer.delay;
+  const double payback = offer.Outlay() / offer.gain + offer.delay;
   fmt::print("{} {} for {}: +{}/s on {}/s, pays back in {}\n", Clock(IslandTime()), offer.what,
              Money::FormatString(offer.cost), Money::FormatString(offer.gain), Money::FormatString(income),
              Clock(payback));
@@ -292,22 +295,26 @@ std::vector<Offer> MoneyOffers(ShopGame& game, const Model& model) {
   return offers;
 }
 
-/// The next plot, when the island can open it.
+/// The next plot, when the island can open it, reckoned with as many levels as its price again buys: a new
+/// shop at level 1 earns less than the shops it shares the visitors with.
 std::optional<Offer> PlotOffer(ShopGame& game, const Model& model) {
   Game::ShopField* field = game.GetShopField();
   if (!field || !game.CanShopUnlock(field->PositionIndex()) || !game.Map()) return std::nullopt;
   const ShopConfig* config = game.Map()->GetShopConfigByIndex(field->PositionIndex());
   if (!config) return std::nullopt;
-  const ShopData opened(*config);
+  ShopData opened(*config);
+  const double price = field->Data().UnlockCost().Value();
+  opened.SetLevel(opened.GetMaxUpgradeLevel(Money(price), 1));
   Model changed = model;
   changed.stalls.push_back({opened.CommodityPrice().Value(), opened.commodityData->MakeTime(),
                             opened.commodityData->CommodityId()});
   changed.owned += 1;
   changed.collect = CollectRate(*game.islandData().manager, changed.owned);
   const int index = field->PositionIndex();
-  return Offer{fmt::format("plot {}", index + 1), field->Data().UnlockCost().Value(),
-               changed.Income() - model.Income(), 0,
-               [&game, index] { return game.UnlockShop(index, CurrencyType::Money); }};
+  Offer plot{fmt::format("plot {}", index + 1), price, changed.Income() - model.Income(), 0,
+             [&game, index] { return game.UnlockShop(index, CurrencyType::Money); }};
+  plot.outlay = 2 * price;
+  return plot;
 }
 
 /// Buys, one by one, what pays back soonest, or waits for it; a plot that is near is always what it waits
