@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -41,6 +42,8 @@ using Game::ShopGame;
 constexpr double DecisionSeconds = 0.5;
 /// A plot that the island earns in this many seconds is saved for, whatever else is on offer.
 constexpr double NearPlotSeconds = 60;
+/// Seconds for which a ship seen full counts as what holds the income back.
+constexpr double ShipFullMemory = 60;
 constexpr int GoldBarBoxPrice = 25;
 constexpr int CardsInBox = 3;
 constexpr int ShopPowerStep = 50;
@@ -58,6 +61,8 @@ struct Progress {
   double islandStart = 0;
   int research = 0, boxes = 0, keepers = 0, ship = 0;
   double earned = 0, income = 0;
+  /// Island time at which the ship was last seen full.
+  double shipFull = -std::numeric_limits<double>::infinity();
 };
 
 Progress& Done() {
@@ -114,7 +119,10 @@ Model Reckon(const ShopGame& game) {
   for (const Shop* shop : game.ShopList())
     model.stalls.push_back(
         {shop->CommodityPrice().Value(), shop->MakeTime(), shop->Commodity().CommodityId()});
-  model.collect = CollectRate(*game.islandData().manager, model.owned);
+  // The player trusts the ship's figures only while it comes home full.
+  model.collect = IslandTime() - Done().shipFull > ShipFullMemory
+                      ? std::numeric_limits<double>::infinity()
+                      : CollectRate(*game.islandData().manager, model.owned);
   return model;
 }
 
@@ -309,7 +317,7 @@ std::optional<Offer> PlotOffer(ShopGame& game, const Model& model) {
   changed.stalls.push_back({opened.CommodityPrice().Value(), opened.commodityData->MakeTime(),
                             opened.commodityData->CommodityId()});
   changed.owned += 1;
-  changed.collect = CollectRate(*game.islandData().manager, changed.owned);
+  if (std::isfinite(model.collect)) changed.collect = CollectRate(*game.islandData().manager, changed.owned);
   const int index = field->PositionIndex();
   Offer plot{fmt::format("plot {}", index + 1), price, changed.Income() - model.Income(), 0,
              [&game, index] { return game.UnlockShop(index, CurrencyType::Money); }};
@@ -365,14 +373,15 @@ double Read(const ShopGame& game, std::string_view measure) {
 void Report(const ShopGame& game, std::string_view measure, double amount) {
   std::string levels;
   for (const Shop* shop : game.ShopList())
-    levels += fmt::format("{}{}", levels.empty() ? "" : "/", shop->Level());
+    levels += fmt::format("{}{} at {}", levels.empty() ? "" : ", ", shop->Level(),
+                          shop->CommodityPrice().ToFormatString());
   const Progress& done = Done();
   fmt::print(
-      "{} {} {} after {}: earning {}/s (reckoned {}/s), shop levels {}, ship level {}, research {}, boxes "
-      "{}, "
-      "keepers {}, gold bars {}, beans {}\n",
+      "{} {} {} after {}: earning {}/s (reckoned {}/s; shops make {}/s, the ship carries {}/s), shop levels "
+      "{}, ship level {}, research {}, boxes {}, keepers {}, gold bars {}, beans {}\n",
       Clock(IslandTime()), measure, amount, Clock(IslandTime()), Money::FormatString(done.income),
-      Money::FormatString(Reckon(game).Income()), levels, game.islandData().manager->Level(), done.research,
+      Money::FormatString(Reckon(game).Income()), game.ProductSpeed().ToFormatString(),
+      game.MortgageCollectSpeed().ToFormatString(), levels, game.islandData().manager->Level(), done.research,
       done.boxes, done.keepers, game.GetCoin().Value(), game.islandData().CurrentMagicBean());
 }
 
@@ -395,6 +404,8 @@ void PlayPace(Player& player, std::string_view measure, double amount, double fr
     SpendGoldBars(game);
     SpendMoney(game);
     Measure(game);
+    if (const Game::MortgageManager* ship = game.Manager(); ship && ship->IsFull())
+      Done().shipFull = IslandTime();
     if (Read(game, measure) >= amount) {
       Report(game, measure, amount);
       if (IslandTime() < from)
