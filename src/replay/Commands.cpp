@@ -16,6 +16,7 @@
 #include "progression/video/AdvertisementComponent.h"
 #include "replay/Checks.h"
 #include "replay/ObjectPath.h"
+#include "replay/Pace.h"
 #include "simulation/game/ShopGame.h"
 
 namespace Halvora::Replay {
@@ -224,6 +225,15 @@ void Monkey(Player& player, Words& words) {
   }
 }
 
+/// `pace MEASURE AMOUNT FROM TO` plays the simulated player to a goal; `pace upgrade` upgrades the island.
+void Pace(Player& player, Words& words) {
+  const std::string_view measure = words.Next();
+  if (measure == "upgrade") return UpgradeIslandForPace(player);
+  const double amount = words.Number();
+  const double from = words.Number();
+  PlayPace(player, measure, amount, from, words.Number());
+}
+
 const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},
     {"until", [](Player& player, Words& words) { WaitUntil(player, words, true); }},
@@ -259,6 +269,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"video", Video},
     {"setting", Setting},
     {"saved", ExpectSetting},
+    {"pace", Pace},
 };
 
 }  // namespace

@@ -166,8 +166,10 @@ bool ShopGame::UnlockShop(int index, CurrencyType currencyType) {
   ShopBoxData box;
   box.game = this;
   box.Data = shopData;
-  box.Complete = [this, shopData] {
-    if (CurrentGame == this) EntityExtension::ShowShop(GameEntry::Entity(), shopData);
+  // An island upgrade while the box drops has cleared the slot: the shop is not shown on the new island.
+  box.Complete = [this, shopData, index] {
+    if (CurrentGame == this && islandData().GetShopData(index) == shopData)
+      EntityExtension::ShowShop(GameEntry::Entity(), shopData);
   };
   EntityExtension::ShowShopBox(GameEntry::Entity(), std::move(box));
   InvokeEvent(UnlockCounterEventArgs(*this, *shopData));
