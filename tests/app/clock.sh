@@ -42,7 +42,9 @@ set_back() {
     "${open_store[@]}" "text UI_Shop/SafeArea/free/btn_getFree/Label" "${close_store[@]}" \
     "${open_shop[@]}" "text $research_time" "${close_shop[@]}" \
     "away 600" "wait 2" "gone UI_Tips 0.1" "text UI_Main/SafeArea/Top/Text_jintiao/Text"
-  printed 04:00:00 00:35:00 "$bars"
+  # The waits count from the moment the game saw the clock behind them, a few seconds before they are read.
+  [[ $(tr '\n' ' ' <"$work/printed") =~ ^(04:00:00|03:59:[0-9]{2})\ (00:35:00|00:34:[0-9]{2})\ $bars\ $ ]] ||
+    fail "the run printed $(tr '\n' ' ' <"$work/printed"), not the whole waits and $bars gold bars"
 
   # Set right, half an hour after the first day's run: the absence since then is offered, not a day of it.
   play 2027-01-05T09:30:00 "until UI_Tips/SafeArea/guaji 3" "text UI_Tips/SafeArea/guaji/Time"

@@ -72,6 +72,8 @@ void CommodityData::ReduceUpgradeTime() {
 
 void CommodityData::CheckFinish() {
   if (!isUpgrading) return;
+  // A clock set back before the start would stretch the step; it runs from now instead.
+  upgradeStartTime = std::min(upgradeStartTime, DateTime::Now());
   const TimeSpan left = GetUpgradeLeftTime();
   FrameworkLog::Info("[CommodityData]GetUpgradeLeftTime().TotalSeconds:{0}", left.TotalSeconds());
   if (left > TimeSpan()) {
