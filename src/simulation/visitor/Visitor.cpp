@@ -4,6 +4,7 @@
 #include "foundation/startup/GameEntry.h"
 #include "foundation/util/EntityExtension.h"
 #include "foundation/util/SoundExtension.h"
+#include "platform/engine/host/Log.h"
 #include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/entity/EntityManager.h"
 #include "platform/framework/state/StateMachineManager.h"
@@ -18,11 +19,25 @@ using Framework::FrameworkLog;
 void Visitor::OnInit(const Framework::UserData& userData) {
   Object().SetActive(false);
   speed = Constant::GameConfig::VisitorShoppingMoveSpeed;
+  UpdateData(userData);
+}
+
+void Visitor::UpdateData(const Framework::UserData& userData) {
   if (const auto* data = Framework::As<VisitorData>(userData)) {
     m_Data = *data;
     game = data->game;
     SetCurrentMapNode(data->initMapNode);
   }
+}
+
+void Visitor::SetIdle() {
+  state = VisitorState::Idle;
+  Engine::Log::Info("SetIdle");
+}
+
+Engine::Vec3 Visitor::InitMapPosition() const {
+  const IslandMap::MapNode* node = m_Data.initMapNode;
+  return node ? Engine::Vec3(node->Pos().x, 0, node->Pos().y) : Engine::Vec3(0);
 }
 
 void Visitor::OnShow(const Framework::UserData&) {

@@ -30,6 +30,8 @@ class Visitor final : public Entity {
   struct WalkPath {
     IslandMap::Path path;
   };
+  /// What the visitor is doing, as far as the game tells it: nothing in the game moves it off Idle.
+  enum class VisitorState { Idle = 0, Shoping = 1, Queueing = 2, WaitingCommodity = 3, Leaved = 4 };
   static constexpr std::array shoppingNodeTypes{IslandMap::MapNodeType::Road, IslandMap::MapNodeType::Queue,
                                                 IslandMap::MapNodeType::Shop};
 
@@ -56,6 +58,17 @@ class Visitor final : public Entity {
   /// Moves by `dir` × `spd` × `deltaTime` in the visitor's own frame, so that forward follows its facing.
   void moveCharacter(Engine::Vec3 dir, float deltaTime, float spd);
 
+  // Kept for callers outside the game's own flow; nothing in the game calls them.
+  /// Takes the game, the cell and the character from `data` when it is a `VisitorData`.
+  void UpdateData(const Framework::UserData& data);
+  /// Puts the visitor back on the cell it was shown on.
+  void Appear() { SetCurrentMapNode(m_Data.initMapNode); }
+  void SetIdle();
+  bool IsIdle() const { return state == VisitorState::Idle; }
+  VisitorState State() const { return state; }
+  /// The ground position of the cell the visitor was shown on, or the origin without one.
+  Engine::Vec3 InitMapPosition() const;
+
   Engine::Vec3 appearPosition{0};
 
  protected:
@@ -72,6 +85,7 @@ class Visitor final : public Entity {
   Engine::Handle<Emotion> m_Emotion;
   int emotionEntityId = -1;
   float speed = 6;
+  VisitorState state = VisitorState::Idle;
   Engine::Handle<Shop> targetShop;
   std::shared_ptr<Shop::Order> buyOrder;
   Engine::Handle<Food> m_Food;

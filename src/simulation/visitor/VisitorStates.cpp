@@ -28,6 +28,19 @@ void SetWalking(Visitor& visitor, bool walking) {
 
 }  // namespace
 
+void VisitorIdle::OnUpdate(float, float) {
+  switch (Owner().State()) {
+    case Visitor::VisitorState::WaitingCommodity:
+      ChangeState<VisitorWaitCommodity>();
+      break;
+    case Visitor::VisitorState::Leaved:
+      ChangeState<VisitorDisappear>();
+      break;
+    default:
+      break;
+  }
+}
+
 void VisitorAppear::OnUpdate(float, float) {
   Visitor& visitor = Owner();
   if (IslandMap::MapNode* node = visitor.Data().initMapNode) {

@@ -13,8 +13,11 @@ class VisitorAppear final : public Framework::StateMachineState<Visitor> {
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 };
 
-/// Never entered.
-class VisitorIdle final : public Framework::StateMachineState<Visitor> {};
+/// Never entered: it would follow the visitor's stated state to waiting for the dish or to vanishing.
+class VisitorIdle final : public Framework::StateMachineState<Visitor> {
+ protected:
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+};
 
 /// Walks one cell every 1/6 s to the chosen shop's ordering cell, waiting behind the queue.
 class VisitorShopping final : public Framework::StateMachineState<Visitor> {
