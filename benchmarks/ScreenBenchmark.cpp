@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,17 +26,24 @@ int LoadedForms() {
 }
 
 /// Budget: 50 ms for each. Every screen that the HUD opens, each for the first time in one game, at 540 x 960
-/// on the software renderer: from the press to the end of the first frame that draws it. Counters in ms.
+/// on the software renderer: from the press to the end of the first frame that draws it, and of that the
+/// logic alone (`_logic`); `drawn_frame` is a frame of the HUD over the island, for comparison. In ms.
 void FirstOpeningOfEachScreen(benchmark::State& state) {
   const Engine::Window window("Screens", Engine::PixelSize{540, 960}, Engine::Window::Mode::Offscreen);
   FullIsland island;
   Engine::Renderer renderer;
+  double logic = 0;
   const auto frame = [&] {
+    const auto start = Clock::now();
     island.World().RunFrame();
+    logic += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     renderer.Draw({0, 0, 540, 960});
     benchmark::DoNotOptimize(renderer.ReadPixels());
   };
   frame();
+  const auto usual = Clock::now();
+  frame();
+  state.counters["drawn_frame"] = std::chrono::duration<double, std::milli>(Clock::now() - usual).count();
   const std::vector<std::pair<const char*, void (UI_Main::*)()>> screens{
       {"setting", &UI_Main::OpenSetting},
       {"promotion", &UI_Main::OpenQuanchangchuxiao},
@@ -52,12 +60,14 @@ void FirstOpeningOfEachScreen(benchmark::State& state) {
     for (const auto& [name, open] : screens) {
       const int before = LoadedForms();
       const auto start = Clock::now();
+      logic = 0;
       (UI_Main::inst->*open)();
       int frames = 0;
       while (LoadedForms() == before && frames < 60) frame(), ++frames;
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       if (frames == 60) state.SkipWithError("a screen did not open");
       state.counters[name] = ms;
+      state.counters[std::string(name) + "_logic"] = logic;
       slowest = std::max(slowest, ms);
       for (int tries = 0; tries < 10 && LoadedForms() > before; ++tries) {
         UIManager::CloseTopUI();
