@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "FullIsland.h"
 #include "foundation/GameComponents.h"
 #include "foundation/records/IslandData.h"
 #include "foundation/records/PlayerData.h"
@@ -16,7 +17,8 @@
 namespace Halvora::Game {
 namespace {
 
-/// The whole game, played from the launch scene into play on a fresh island, without drawing.
+/// The whole game, played from the launch scene into play on a fresh island past the tutorial, with the HUD
+/// and without drawing.
 class Island {
  public:
   Island() {
@@ -25,8 +27,12 @@ class Island {
     Framework::RegisterFrameworkComponents(registry);
     RegisterGameComponents(registry);
     Engine::Templates::Current().Instantiate("Assets/GameMain/Scenes/Launch.scene", m_World.Root());
-    for (int i = 0; i < 20 && !(ShopGame::CurrentGame && ShopGame::CurrentGame->Inited()); ++i)
+    m_Preferences.SetInt("GuideStep", 5);
+    for (int i = 0;
+         i < 20 && !(ShopGame::CurrentGame && ShopGame::CurrentGame->State() == ShopGame::GameState::Play);
+         ++i)
       m_World.RunFor(1);
+    if (!ShopGame::CurrentGame) throw std::runtime_error("the island game did not start");
   }
 
   ShopGame& Game() const { return *ShopGame::CurrentGame; }
@@ -62,17 +68,15 @@ void SearchFromEntryToExit(benchmark::State& state) {
 }
 BENCHMARK(SearchFromEntryToExit)->Unit(benchmark::kMicrosecond);
 
-/// Budget: 100 µs. Eight shops, the visitor turbo, and the island's own pace of visitors.
-void FrameWithEightShopsInTurbo(benchmark::State& state) {
-  Island island;
-  island.OpenEveryShop();
-  island.Game().visitorSolicitController().AddSolicitVisitorSpeedUpTime(1e6f);
-  island.World().RunFor(60);
+/// Budget: 100 µs, so that an hour of play takes at most 22 s. Eight third-style shops, both boosts, the HUD,
+/// and the crowd of the turbo.
+void FrameOfAFullIslandWithBothBoosts(benchmark::State& state) {
+  Benchmarks::FullIsland island;
   for (auto _ : state) island.World().RunFrame();
-  state.counters["visitors"] = island.Game().VisitorCount();
-  state.counters["entities"] = island.Game().LoadedEntityCount();
+  state.counters["visitors"] = island.Game()->VisitorCount();
+  state.counters["entities"] = island.Game()->LoadedEntityCount();
 }
-BENCHMARK(FrameWithEightShopsInTurbo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfAFullIslandWithBothBoosts)->Unit(benchmark::kMicrosecond);
 
 /// Ten times the visitors may cost at most twelve times as much. The crowd arrives at once and is timed
 /// while it walks to the shops.

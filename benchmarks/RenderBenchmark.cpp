@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "FullIsland.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/assets/Templates.h"
@@ -38,6 +39,29 @@ void DrawGrove(benchmark::State& state) {
   state.counters["triangles"] = renderer.Stats().triangles;
 }
 BENCHMARK(DrawGrove)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Budget: 16 ms. The game's own screen at 540 x 960 over a full island with both boosts and the crowd of
+/// the turbo, in its usual view; a frame of logic runs between two drawings, as in play.
+void DrawFullIsland(benchmark::State& state) {
+  const Window window("Island", PixelSize{540, 960}, Window::Mode::Offscreen);
+  Benchmarks::FullIsland island;
+  Renderer renderer;
+  const auto draw = [&] {
+    renderer.Draw({0, 0, 540, 960});
+    benchmark::DoNotOptimize(renderer.ReadPixels());
+  };
+  draw();
+  for (auto _ : state) {
+    state.PauseTiming();
+    island.World().RunFrame();
+    state.ResumeTiming();
+    draw();
+  }
+  state.counters["draw_calls"] = renderer.Stats().drawCalls;
+  state.counters["triangles"] = renderer.Stats().triangles;
+  state.counters["visitors"] = island.Game()->VisitorCount();
+}
+BENCHMARK(DrawFullIsland)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace Engine

@@ -30,11 +30,12 @@ shows() {
   [[ $(od -An -tx4 -N4 -j $(($(stat -c %s "$work/Xvfb_screen0") - from_end)) "$work/Xvfb_screen0") == *$3 ]]
 }
 
+# No thread of the game wakes, the sound device's among them.
 is_asleep() {
   local before
-  before=$(grep ctxt_switches "/proc/$game/status")
+  before=$(cat /proc/$game/task/*/status | grep ctxt_switches)
   sleep 0.5
-  [[ $(grep ctxt_switches "/proc/$game/status") == "$before" ]]
+  [[ $(cat /proc/$game/task/*/status | grep ctxt_switches) == "$before" ]]
 }
 
 is_awake() {

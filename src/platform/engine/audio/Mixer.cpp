@@ -16,6 +16,7 @@ constexpr int Stereo = 2;
 constexpr int BufferSamples = 1024;
 constexpr int AllChannels = -1;
 constexpr int Forever = -1;
+constexpr SDL_AudioDeviceID MaxDeviceId = 16;
 
 /// Keeps the terminal quiet while the sound drivers are probed: on a machine without a sound card they write
 /// their own complaints to it, and a game without sound is no fault (the caller logs it).
@@ -50,10 +51,16 @@ std::unique_ptr<Mixer> Mixer::Open(int channelCount) {
     return nullptr;
   }
   Mix_AllocateChannels(channelCount);
-  return std::make_unique<Mixer>();
+  auto mixer = std::make_unique<Mixer>();
+  // The mixer does not name the device it opened; it is the one device that is open.
+  for (SDL_AudioDeviceID device = 1; device <= MaxDeviceId && !mixer->m_Device; ++device) {
+    if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) mixer->m_Device = device;
+  }
+  return mixer;
 }
 
 Mixer::~Mixer() {
+  SetPaused(false);
   Mix_HaltChannel(AllChannels);
   m_Sounds.clear();
   Mix_CloseAudio();
@@ -82,10 +89,17 @@ void Mixer::SetLoudness(int channel, float loudness) {
 }
 
 void Mixer::SetPaused(bool paused) {
-  if (paused)
+  if (paused == m_Paused) return;
+  m_Paused = paused;
+  // The device's thread takes its lock for every buffer it fills, even with every channel paused, and so
+  // waits for as long as this thread holds it. The lock can be taken again on this thread meanwhile.
+  if (paused) {
     Mix_Pause(AllChannels);
-  else
+    if (m_Device) SDL_LockAudioDevice(m_Device);
+  } else {
+    if (m_Device) SDL_UnlockAudioDevice(m_Device);
     Mix_Resume(AllChannels);
+  }
 }
 
 void Mixer::FreeChunk::operator()(Mix_Chunk* chunk) const {

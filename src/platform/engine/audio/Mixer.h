@@ -24,6 +24,8 @@ class Mixer {
   void Stop(int channel);
   bool IsPlaying(int channel) const;
   void SetLoudness(int channel, float loudness);
+  /// While paused the device's own thread is held still, so that a game in the background takes no processor
+  /// time; the device plays nothing meanwhile.
   void SetPaused(bool paused);
 
  private:
@@ -32,6 +34,9 @@ class Mixer {
   };
 
   std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, FreeChunk>> m_Sounds;
+  /// The device that the mixer opened; 0 if it cannot be told.
+  unsigned m_Device = 0;
+  bool m_Paused = false;
 };
 
 }  // namespace Engine
