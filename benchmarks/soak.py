@@ -9,8 +9,8 @@ do, and reads the replay's `stats` every `--every` seconds of game time together
 from /proc. At the end it prints one line an hour, the drift of every figure against the end of the first hour,
 and the size of the log files against their cap.
 
-The exit status is 1 when the objects, the routines, the resident set or an hour's average of the tweens move
-by more than 2 % after the first hour, or when the log outgrows its cap; the visitors on the island at one
+The exit status is 1 when an hour's peak of the objects, the routines, the resident set or an hour's average of
+the tweens move by more than 2 % after the first hour, or when the log outgrows its cap; the visitors on the island at one
 moment are shown but not judged, since their number is chance.
 """
 import argparse
@@ -102,8 +102,10 @@ def report(samples, hours, every, save):
     later = samples[per_hour - 1:]
     end_of_first = later[0]
     hourly_tweens = [statistics.mean(row["tweens"] for row in rows) for rows in by_hour[1:]]
+    # The crowd comes and goes with the boosts, and every visitor is objects: a leak shows in the hours' peaks.
+    hourly_objects = [max(row["objects"] for row in rows) for rows in by_hour]
     figures = {
-        "objects": drift([row["objects"] for row in later], end_of_first["objects"]),
+        "objects (hourly peak)": drift(hourly_objects[1:], hourly_objects[0]) if hours > 1 else 0.0,
         "routines": drift([row["routines"] for row in later], end_of_first["routines"]),
         "resident set": drift([row["rss_mib"] for row in later], end_of_first["rss_mib"]),
         "tweens (hourly mean)": drift(hourly_tweens, hourly_tweens[0]) if hourly_tweens else 0.0,

@@ -31,7 +31,7 @@ while read -r script; do
     [[ -f $shot ]] && mv "$shot" "$out/shots/${name//\//-}--$(basename "$shot")"
   done
   rm -rf "$save"
-done < <(grep -l '^shot ' -r "$root/tests/replays" --include='*.replay' | sort)
+done < <(grep -l '^shot ' -r "$root/tests/replays" --include='*.replay' --exclude='*.then.replay' | sort)
 
 shots=("$out"/shots/*.png)
 for ((first = 0; first < ${#shots[@]}; first += 8)); do

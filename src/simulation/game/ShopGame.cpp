@@ -224,39 +224,12 @@ void ShopGame::InvokeEvent(const ShopGameEventArgs& e) {
 
 void ShopGame::CreateVisitor() {
   if (!map || DRCharactors.empty() || !map->EnterMapNode()) return;
+  const DRCharactor* row = DRCharactors[Engine::Random::Range(0, static_cast<int>(DRCharactors.size()))];
   VisitorData data;
   data.game = this;
   data.initMapNode = map->EnterMapNode();
-  data.Data = NextVisitorLook();
-  m_ComingLooks[EntityExtension::ShowVisitor(GameEntry::Entity(), data)] = data.Data;
-}
-
-// Pools never shrink, so a character drawn at random would keep the largest crowd of its own that chance ever
-// brings: the parked bodies would creep up for as long as the game runs. Dealt to the fewest, no character is
-// ever more than one visitor ahead of another at the moment it is shown.
-const DRCharactor* ShopGame::NextVisitorLook() {
-  const Framework::EntityManager& entities = GameEntry::Entity();
-  std::erase_if(m_ComingLooks, [&](const auto& coming) {
-    const int id = coming.first;
-    return visitors.contains(id) || !(entities.IsLoadingEntity(id) || entities.HasEntity(id));
-  });
-  const auto present = [&](const DRCharactor* look) {
-    const auto same = [look](const auto& entry) { return entry.second && entry.second->Data().Data == look; };
-    return std::ranges::count_if(visitors, same) +
-           std::ranges::count_if(m_ComingLooks, [look](const auto& coming) { return coming.second == look; });
-  };
-  const int count = static_cast<int>(DRCharactors.size());
-  const int drawn = Engine::Random::Range(0, count);
-  const DRCharactor* fewest = DRCharactors[drawn];
-  auto least = present(fewest);
-  for (int step = 1; step < count && least > 0; ++step) {
-    const DRCharactor* look = DRCharactors[(drawn + step) % count];
-    if (const auto here = present(look); here < least) {
-      fewest = look;
-      least = here;
-    }
-  }
-  return fewest;
+  data.Data = row;
+  EntityExtension::ShowVisitor(GameEntry::Entity(), data);
 }
 
 void ShopGame::SolicitVisitor() {

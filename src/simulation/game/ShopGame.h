@@ -165,8 +165,7 @@ class ShopGame {
   // Visitors and taps.
   /// The live visitors by entity id.
   const std::map<int, Engine::Handle<Visitor>>& Visitors() const { return visitors; }
-  /// Shows one visitor at the entry. Its character is one of those fewest on the island, the random draw
-  /// choosing among them, so that each character's parked bodies grow only with the whole crowd.
+  /// Shows one visitor at the entry, with a character drawn at random.
   void CreateVisitor();
   /// The entrance tap: a visitor in play, and the SolicitVisitor event always.
   void SolicitVisitor();
@@ -198,7 +197,6 @@ class ShopGame {
   /// A clock set back could leave more than the longest promotion to run.
   void CapPromotionEnd();
   void AwaitEntity(int id) { loadEntities[id] = false; }
-  const DRCharactor* NextVisitorLook();
 
   Framework::StateMachine<ShopGame> fsm;
   Engine::Handle<IslandMap> map;
@@ -221,8 +219,6 @@ class ShopGame {
   ScheduleManager m_ScheduleManager;
   MagicStoreKeeperDataCollection* m_Keepers = nullptr;
   std::vector<const DRCharactor*> DRCharactors;
-  /// The looks of the visitors asked for and not shown yet, by entity id.
-  std::map<int, const DRCharactor*> m_ComingLooks;
   VisitorSolicitController m_VisitorSolicitController;
   IGameMainUI* m_UiMain = nullptr;
   Engine::Handle<Engine::SceneBehaviour> m_UiMainForm;

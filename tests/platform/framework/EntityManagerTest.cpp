@@ -80,6 +80,25 @@ TEST_F(EntityManagerTest, APooledObjectComesBackWithFreshLogicAndTheTemplatesSta
   EXPECT_EQ(hidden[0].GroupName, "People");
 }
 
+TEST_F(EntityManagerTest, AGroupKeepsNoMoreRestingObjectsOfATemplateThanItsKeep) {
+  Engine::SceneObject& crowd = *m_World.Root().Find("Launch/Entities/Crowd");
+  for (int id = 1; id <= 5; ++id) m_Entities.ShowEntity<Actor>(id, "Person.prefab", "Crowd", Actor::Script{});
+  Settle();
+  EXPECT_EQ(crowd.ChildCount(), 5);
+  for (int id = 1; id <= 5; ++id) m_Entities.HideEntity(id);
+  Settle();
+  EXPECT_EQ(crowd.ChildCount(), 2);
+  std::vector<Engine::SceneObject*> kept;
+  for (const auto& child : crowd.Children()) kept.push_back(child.get());
+  for (int id = 6; id <= 8; ++id) m_Entities.ShowEntity<Actor>(id, "Person.prefab", "Crowd", Actor::Script{});
+  Settle();
+  EXPECT_EQ(crowd.ChildCount(), 3);
+  EXPECT_THAT(kept, testing::Each(testing::AnyOf(&m_Entities.GetEntity(6)->Object(),
+                                                 &m_Entities.GetEntity(7)->Object(),
+                                                 &m_Entities.GetEntity(8)->Object())));
+  Trace::Take();
+}
+
 TEST_F(EntityManagerTest, HidingAParentHidesWhatIsAttachedFirstAndPoolsEachAlone) {
   const auto shop = Show(1);
   const auto model = Show(2, AttachTo(shop));

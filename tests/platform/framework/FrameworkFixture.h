@@ -53,7 +53,9 @@ class FrameworkFixture : public testing::Test {
           <Object name="Screens"><FormGroup/></Object>
           <Object name="Guide"><FormGroup depth="1"/></Object>
         </Object>
-        <Object name="Entities"><EntityManager/><Object name="People"><EntityGroup/></Object></Object>
+        <Object name="Entities">
+          <EntityManager/><Object name="People"><EntityGroup/></Object><Object name="Crowd"><EntityGroup keep="2"/></Object>
+        </Object>
         <Object name="Services">
           <StateMachineManager/><ResourceLoader/><EventPool/>
           <ProcedureManager/><SceneLoader/><DataTableStore/><LocalizationStore/><SettingStore/>

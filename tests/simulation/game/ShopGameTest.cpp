@@ -71,25 +71,6 @@ TEST_F(IslandFixture, VisitorsAreServedAtAllEightShops) {
   EXPECT_THAT(m_Log.Faults(), ElementsAre());
 }
 
-// However long the island runs, each character's parked visitors grow only with the whole crowd.
-TEST_F(IslandFixture, VisitorsAreDealtEvenlyAmongTheCharacters) {
-  const auto spread = [&] {
-    std::map<const DRCharactor*, int> looks;
-    for (const auto& [id, visitor] : Game().Visitors()) ++looks[visitor->Data().Data];
-    const auto [fewest, most] = std::ranges::minmax(looks | std::views::values);
-    return std::pair(static_cast<int>(looks.size()), most - fewest);
-  };
-  // Asked for in one frame, before any of them is shown, and then one a frame among those shown.
-  for (int i = 0; i < 30; ++i) Game().CreateVisitor();
-  m_World.RunFor(0.1f);
-  EXPECT_EQ(spread(), std::pair(12, 1));
-  for (int i = 0; i < 12; ++i) {
-    Game().CreateVisitor();
-    m_World.RunFor(0.05f);
-  }
-  EXPECT_EQ(spread(), std::pair(12, 1));
-}
-
 TEST_F(IslandFixture, ATapOnTheQueueHurriesTheFirstUnpaidVisitor) {
   Shop& shop = *Game().GetShopByIndex(0);
   ASSERT_TRUE(RunUntil([&] { return shop.FirstVisitorNotPayInQueue() != nullptr; }, 30));

@@ -1,9 +1,14 @@
 #include "platform/framework/entity/EntityGroup.h"
 
+#include "platform/engine/assets/Fields.h"
 #include "platform/engine/assets/Templates.h"
 #include "platform/engine/scene/World.h"
 
 namespace Framework {
+
+void EntityGroup::Declare(Engine::Fields& fields) {
+  fields.Field("keep", m_Keep);
+}
 
 Engine::SceneObject& EntityGroup::Take(const std::string& assetName) {
   for (auto& pool = m_Pools[assetName]; !pool.empty();) {
@@ -26,8 +31,14 @@ void EntityGroup::Recycle() {
     const Resting rested = std::move(m_Resting.front());
     m_Resting.pop_front();
     if (!rested.Object) continue;
+    auto& pool = m_Pools[rested.AssetName];
+    std::erase_if(pool, [](const auto& object) { return !object; });
+    if (m_Keep > 0 && std::ssize(pool) >= m_Keep) {
+      rested.Object->Destroy();
+      continue;
+    }
     Engine::Templates::Current().Restore(*rested.Object);
-    m_Pools[rested.AssetName].push_back(rested.Object);
+    pool.push_back(rested.Object);
   }
 }
 

@@ -9,9 +9,13 @@
 
 namespace Framework {
 
-/// The parent and the pool of one group's scene objects. Its object's name is the group's.
+/// The parent and the pool of one group's scene objects. Its object's name is the group's. A group may keep
+/// only so many resting objects of each template (`keep`); the rest are destroyed as they come back, so that
+/// a crowd drawn from many templates at random holds no more than that in reserve however long it runs.
 class EntityGroup : public Engine::SceneBehaviour {
  public:
+  void Declare(Engine::Fields& fields) override;
+
   /// An inactive object in the template's state, from the pool if it has one.
   Engine::SceneObject& Take(const std::string& assetName);
 
@@ -28,6 +32,8 @@ class EntityGroup : public Engine::SceneBehaviour {
     long Frame;
   };
 
+  /// How many resting objects of one template the pool keeps; 0 keeps all.
+  int m_Keep = 0;
   std::deque<Resting> m_Resting;
   std::map<std::string, std::vector<Engine::Handle<Engine::SceneObject>>> m_Pools;
 };
