@@ -6,6 +6,7 @@
 #include "foundation/amounts/Coin.h"
 #include "foundation/records/ShopFieldData.h"
 #include "platform/engine/host/DateTime.h"
+#include "platform/engine/input/Pointer.h"
 #include "platform/engine/render/Camera.h"
 #include "simulation/camera/TouchCamera.h"
 #include "simulation/game/IslandFixture.h"
@@ -113,6 +114,26 @@ TEST_F(IslandFixture, PrestigeRebuildsTheIslandAgainAndAgain) {
     EXPECT_LT(Game().LoadedEntityCount(), 20);
   }
   EXPECT_THAT(m_Log.Faults(), ElementsAre());
+}
+
+// Where the island opens, the next plot's price and its gold-bar button lie on the screen and under none of
+// the screen's buttons, on the shortest screen and on the tallest.
+TEST_F(IslandFixture, TheNextPlotsPriceIsInSightWhereTheIslandOpens) {
+  TouchCamera* camera = Game().touchCamera();
+  ASSERT_TRUE(camera && camera->BindedCamera() && Game().GetShopField());
+  for (const Engine::Vec2 size : {Engine::Vec2(1080, 1920), Engine::Vec2(1080, 2400)}) {
+    m_World.SetScreenSize(size);
+    m_World.RunFor(0.5f);
+    for (const char* part : {"cost/value", "cost/unlock_coin"}) {
+      Engine::SceneObject* object = Game().GetShopField()->Object().Find(part);
+      ASSERT_TRUE(object) << part;
+      const Engine::Vec2 at = camera->BindedCamera()->WorldToScreen(object->Position());
+      EXPECT_TRUE(at.x > 0 && at.y > 0 && at.x < size.x && at.y < size.y) << part << " at " << size.y;
+      const Engine::SceneObject* over = Engine::Pointer::Current().TargetAt(at);
+      EXPECT_FALSE(over && over->Path().find("UI_Main") != std::string::npos)
+          << part << " at " << size.y << " lies under " << over->Path();
+    }
+  }
 }
 
 // The player may have panned and zoomed far from the one shop that the upgraded island keeps.
