@@ -117,21 +117,31 @@ TEST_F(IslandFixture, PrestigeRebuildsTheIslandAgainAndAgain) {
 }
 
 // Where the island opens, the next plot's price and its gold-bar button lie on the screen and under none of
-// the screen's buttons, on the shortest screen and on the tallest.
+// the screen's buttons, on the shortest screen and on the tallest, with one shop open and with two.
 TEST_F(IslandFixture, TheNextPlotsPriceIsInSightWhereTheIslandOpens) {
   TouchCamera* camera = Game().touchCamera();
-  ASSERT_TRUE(camera && camera->BindedCamera() && Game().GetShopField());
-  for (const Engine::Vec2 size : {Engine::Vec2(1080, 1920), Engine::Vec2(1080, 2400)}) {
-    m_World.SetScreenSize(size);
-    m_World.RunFor(0.5f);
-    for (const char* part : {"cost/value", "cost/unlock_coin"}) {
-      Engine::SceneObject* object = Game().GetShopField()->Object().Find(part);
-      ASSERT_TRUE(object) << part;
-      const Engine::Vec2 at = camera->BindedCamera()->WorldToScreen(object->Position());
-      EXPECT_TRUE(at.x > 0 && at.y > 0 && at.x < size.x && at.y < size.y) << part << " at " << size.y;
-      const Engine::SceneObject* over = Engine::Pointer::Current().TargetAt(at);
-      EXPECT_FALSE(over && over->Path().find("UI_Main") != std::string::npos)
-          << part << " at " << size.y << " lies under " << over->Path();
+  ASSERT_TRUE(camera && camera->BindedCamera());
+  for (int shops = 1; shops <= 2; ++shops) {
+    if (shops == 2) {
+      Game().GetMoney().SetValue(1e12);
+      ASSERT_TRUE(Game().UnlockShop(1, CurrencyType::Money));
+      ASSERT_TRUE(RunUntil([&] { return Game().GetShopByIndex(1) != nullptr; }, 5));
+    }
+    ASSERT_TRUE(Game().GetShopField());
+    for (const Engine::Vec2 size : {Engine::Vec2(1080, 1920), Engine::Vec2(1080, 2400)}) {
+      m_World.SetScreenSize(size);
+      m_World.RunFor(0.5f);
+      for (const char* part : {"cost/value", "cost/unlock_coin"}) {
+        Engine::SceneObject* object = Game().GetShopField()->Object().Find(part);
+        ASSERT_TRUE(object) << part;
+        const Engine::Vec2 at = camera->BindedCamera()->WorldToScreen(object->Position());
+        const std::string where = std::string(part) + " with " + std::to_string(shops) + " shops at " +
+                                  std::to_string(static_cast<int>(size.y));
+        EXPECT_TRUE(at.x > 0 && at.y > 0 && at.x < size.x && at.y < size.y) << where;
+        const Engine::SceneObject* over = Engine::Pointer::Current().TargetAt(at);
+        EXPECT_FALSE(over && over->Path().find("UI_Main") != std::string::npos)
+            << where << " lies under " << over->Path();
+      }
     }
   }
 }
