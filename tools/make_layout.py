@@ -151,7 +151,7 @@ def main():
             w(f'      <Object name="tile" at="{x - cx:.2f} 0 {z - cz:.2f}" template="Assets/GameMain/prefab/scene/lane_tile.prefab"/>\n')
         w("    </Object>\n")
     w("  </Object>\n")
-    w('  <Object name="CameraRig" at="63.5 52.9 -68.5">\n')
+    w('  <Object name="CameraRig" at="53.3 52.9 -59">\n')
     w('    <PanZoomCamera boundsAngle="45" boundsMin="-12 -56" boundsMax="14 60" minSize="16" maxSize="36"/>\n')
     # The bounds are along the screen: across the island and up it, as the camera looks along the diagonal.
     w("    <TouchCamera/>\n")

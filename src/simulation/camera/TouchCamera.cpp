@@ -7,6 +7,8 @@
 void TouchCamera::OnCreate() {
   camera_binded = Object().GetBelow<Engine::Camera>();
   m_PanZoomCamera = Object().Get<Engine::PanZoomCamera>();
+  m_Home = Object().LocalPosition();
+  if (camera_binded) m_HomeSize = camera_binded->OrthoSize();
 }
 
 bool TouchCamera::Moveable() const {
@@ -19,6 +21,11 @@ void TouchCamera::SetMoveable(bool moveable) {
 
 Engine::Tween TouchCamera::PanTo(float x, float z) {
   return Engine::MoveTo(*this, {x, Object().LocalPosition().y, z}, 0.2f);
+}
+
+Engine::Tween TouchCamera::GoHome() {
+  if (camera_binded && m_HomeSize > 0) camera_binded->SetOrthoSize(m_HomeSize);
+  return PanTo(m_Home.x, m_Home.z);
 }
 
 std::optional<Engine::RayHit> TouchCamera::CheckRayHitObject(Engine::Vec2 screenPoint) const {

@@ -27,6 +27,8 @@ class TouchCamera final : public Engine::SceneBehaviour {
   State ControlState() const { return state; }
   /// Glides the rig to (x, its height, z) in 0.2 s.
   Engine::Tween PanTo(float x, float z);
+  /// Glides the rig back to where the scene placed it, at the scene's zoom: the island starts again there.
+  Engine::Tween GoHome();
   /// The detail screen opens without a camera move.
   void FocusShop(Halvora::Game::Shop&) {}
   void Restore() {}
@@ -46,4 +48,6 @@ class TouchCamera final : public Engine::SceneBehaviour {
   Engine::Handle<Engine::Camera> camera_binded;
   Engine::Handle<Engine::PanZoomCamera> m_PanZoomCamera;
   State state = State::Manual;
+  Engine::Vec3 m_Home{};
+  float m_HomeSize = 0;
 };

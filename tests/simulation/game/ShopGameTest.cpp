@@ -10,6 +10,9 @@
 #include "foundation/records/ShopFieldData.h"
 #include "foundation/tables/DRCharactor.h"
 #include "platform/engine/host/DateTime.h"
+#include "platform/engine/input/Pointer.h"
+#include "platform/engine/render/Camera.h"
+#include "simulation/camera/TouchCamera.h"
 #include "simulation/game/IslandFixture.h"
 #include "simulation/ship/MortgageManager.h"
 #include "simulation/shop/Shop.h"
@@ -116,6 +119,54 @@ TEST_F(IslandFixture, PrestigeRebuildsTheIslandAgainAndAgain) {
     EXPECT_LT(Game().LoadedEntityCount(), 20);
   }
   EXPECT_THAT(m_Log.Faults(), ElementsAre());
+}
+
+// Where the island opens, the next plot's price and its gold-bar button lie on the screen and under none of
+// the screen's buttons, on the shortest screen and on the tallest, with one shop open and with two.
+TEST_F(IslandFixture, TheNextPlotsPriceIsInSightWhereTheIslandOpens) {
+  TouchCamera* camera = Game().touchCamera();
+  ASSERT_TRUE(camera && camera->BindedCamera());
+  for (int shops = 1; shops <= 2; ++shops) {
+    if (shops == 2) {
+      Game().GetMoney().SetValue(1e12);
+      ASSERT_TRUE(Game().UnlockShop(1, CurrencyType::Money));
+      ASSERT_TRUE(RunUntil([&] { return Game().GetShopByIndex(1) != nullptr; }, 5));
+    }
+    ASSERT_TRUE(Game().GetShopField());
+    for (const Engine::Vec2 size : {Engine::Vec2(1080, 1920), Engine::Vec2(1080, 2400)}) {
+      m_World.SetScreenSize(size);
+      m_World.RunFor(0.5f);
+      for (const char* part : {"cost/value", "cost/unlock_coin"}) {
+        Engine::SceneObject* object = Game().GetShopField()->Object().Find(part);
+        ASSERT_TRUE(object) << part;
+        const Engine::Vec2 at = camera->BindedCamera()->WorldToScreen(object->Position());
+        const std::string where = std::string(part) + " with " + std::to_string(shops) + " shops at " +
+                                  std::to_string(static_cast<int>(size.y));
+        EXPECT_TRUE(at.x > 0 && at.y > 0 && at.x < size.x && at.y < size.y) << where;
+        const Engine::SceneObject* over = Engine::Pointer::Current().TargetAt(at);
+        EXPECT_FALSE(over && over->Path().find("UI_Main") != std::string::npos)
+            << where << " lies under " << over->Path();
+      }
+    }
+  }
+}
+
+// The player may have panned and zoomed far from the one shop that the upgraded island keeps.
+TEST_F(IslandFixture, AnIslandUpgradeBringsTheCameraBackToTheFirstShop) {
+  TouchCamera* camera = Game().touchCamera();
+  ASSERT_TRUE(camera && camera->BindedCamera());
+  const Engine::Vec3 home = camera->Object().LocalPosition();
+  const float size = camera->BindedCamera()->OrthoSize();
+  camera->PanTo(home.x - 30, home.z + 40);
+  camera->BindedCamera()->SetOrthoSize(size + 5);
+  m_World.RunFor(1);
+  ASSERT_GT(glm::distance(camera->Object().LocalPosition(), home), 10);
+  Island().MoneySpent.SetValue(1e13);
+  Game().Upgrade();
+  ASSERT_TRUE(RunUntil([&] { return Game().State() == ShopGame::GameState::Play && Game().Inited(); }, 3));
+  m_World.RunFor(1);
+  EXPECT_LT(glm::distance(camera->Object().LocalPosition(), home), 0.01f);
+  EXPECT_EQ(camera->BindedCamera()->OrthoSize(), size);
 }
 
 // Odd amounts neither buy nor add anything.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "foundation/startup/GameEntry.h"
+#include "platform/engine/render/Camera.h"
 #include "progression/achievements/AchievementComponent.h"
+#include "simulation/camera/TouchCamera.h"
 #include "simulation/entity/CollectMoneyEffect.h"
 #include "simulation/game/IslandFixture.h"
 #include "simulation/ship/MortgageManager.h"
@@ -57,6 +59,40 @@ TEST_F(ShopOnIsland, LevellingPaysTheDiscountedPriceAndCountsTheLevels) {
   EXPECT_LT(Game().GetMoney().Value(), 1e9 - price.Value());
   EXPECT_GT(shop.ProductSpeed().Value(), 0);
   EXPECT_DOUBLE_EQ(Game().ProductSpeed().Value(), shop.ProductSpeed().Value());
+}
+
+// The amount that rises from the counter as a visitor pays stays clear of the till's amount above the dish,
+// on the screen, in every style of the shop and for the whole second that it shows.
+TEST_F(ShopOnIsland, ABillRisesClearOfTheTill) {
+  Engine::Camera* camera = Game().touchCamera()->BindedCamera();
+  ASSERT_TRUE(camera);
+  const float unit = m_World.ScreenSize().y / (2 * camera->OrthoSize());
+  const float apart = (1.3f + 1.45f) / 2 * unit;  // half the heights of the two texts, on the screen
+  const auto named = [](Engine::SceneObject& root, std::string_view name) {
+    std::vector<Engine::SceneObject*> found;
+    root.Walk(Engine::Among::Active, [&](Engine::SceneObject& object) {
+      if (object.Name() == name) found.push_back(&object);
+    });
+    return found;
+  };
+  for (int style = 0; style < 3; ++style) {
+    First().UpdateModel(style, false);
+    m_World.RunFor(0.5f);
+    const auto tills = named(First().Object(), "till");
+    ASSERT_EQ(tills.size(), 1u) << "style " << style;
+    First().ReceiveMoney(Money(10));
+    int seen = 0;
+    for (float t = 0; t < 1.2f; t += 1 / 60.0f) {
+      m_World.RunFor(1 / 60.0f);
+      const Engine::Vec2 till = camera->WorldToScreen(tills[0]->Position());
+      for (Engine::SceneObject* bill : named(m_World.Root(), "bill_money")) {
+        const Engine::Vec2 text = camera->WorldToScreen(bill->Find("pop/text")->Position());
+        EXPECT_GE(std::abs(till.y - text.y), apart) << "style " << style << " at " << t << " s";
+        ++seen;
+      }
+    }
+    EXPECT_GT(seen, 30) << "style " << style;
+  }
 }
 
 TEST_F(ShopOnIsland, TheIslandsEventsCountTowardsTheAchievements) {

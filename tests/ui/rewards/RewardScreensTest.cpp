@@ -2,6 +2,10 @@
 
 #include "GameFixture.h"
 #include "foundation/tables/DRCard.h"
+#include "platform/engine/input/Pointer.h"
+#include "platform/engine/render/DrawList.h"
+#include "platform/engine/widgets/Canvas.h"
+#include "platform/engine/widgets/RawImage.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/form/FormManager.h"
 #include "progression/cards/CardData.h"
@@ -9,6 +13,7 @@
 #include "simulation/game/IslandFixture.h"
 #include "ui/core/forms/UIExtension.h"
 #include "ui/rewards/card/UI_Card.h"
+#include "ui/rewards/magic/UI_Magic.h"
 #include "ui/rewards/reward/UI_Reward.h"
 
 namespace Halvora {
@@ -70,6 +75,41 @@ TEST_F(RewardPopupOnIsland, ItsGoldBarsAndMoneyFlyInOnceAndLandShortlyAfterTheCo
   m_World.RunFor(1.0f);
   EXPECT_EQ(Game().GetCoin().Value(), 7);
   EXPECT_NEAR(Game().GetMoney().Value() - before, 1000, 50) << "granted once, with a moment's income";
+}
+
+// The fireworks of a keeper who has just joined are drawn within that keeper's row, not over the list.
+TEST_F(RewardPopupOnIsland, AKeepersFireworksStayInsideTheirRow) {
+  Island().SetReputation(1000);
+  Game().GetCoin().SetValue(1000);
+  GameEntry::UI().OpenUIForm(UI_Magic::AssetPath, "UIGroup", std::any(UI_Magic::UIMagicDto{.game = &Game()}));
+  m_World.RunFor(1);
+  auto* form = GameEntry::UI().GetUIForm(UI_Magic::AssetPath);
+  ASSERT_NE(form, nullptr);
+  Engine::SceneObject* row = form->Object().Find("SafeArea/LevelUpdianzhang/ScrollView/Viewport/Content/1");
+  ASSERT_NE(row, nullptr);
+  Engine::SceneObject* unlock = row->Find("dianzhang/lock/btn_UnLock");
+  ASSERT_TRUE(unlock && unlock->ActiveInTree());
+  const Engine::Vec2 at = unlock->ScreenRect().Center();
+  Engine::Pointer::Current().Press(0, at);
+  m_World.RunFor(0.1f);
+  Engine::Pointer::Current().Release(0, at);
+  m_World.RunFor(0.6f);
+  Engine::SceneObject* view = row->Find("dianzhang/RawImage");
+  ASSERT_TRUE(view && view->ActiveInTree() && view->Get<Engine::RawImage>()->ShownTexture());
+  Engine::DrawList list;
+  Engine::ListWidgets(list);
+  const Engine::Rect inside = row->ScreenRect();
+  int drawn = 0;
+  for (const auto& batch : list.Batches()) {
+    if (batch.state.texture != view->Get<Engine::RawImage>()->ShownTexture()) continue;
+    ++drawn;
+    ASSERT_TRUE(batch.state.clip);
+    EXPECT_GE(batch.state.clip->min.y, inside.min.y - 0.5f);
+    EXPECT_LE(batch.state.clip->max.y, inside.max.y + 0.5f);
+    EXPECT_GE(batch.state.clip->min.x, inside.min.x - 0.5f);
+    EXPECT_LE(batch.state.clip->max.x, inside.max.x + 0.5f);
+  }
+  EXPECT_EQ(drawn, 1);
 }
 
 TEST_F(RewardScreens, TwoAmountsShowOnTwoLinesAndAnEmptyTitleStaysEmpty) {
