@@ -38,8 +38,8 @@ PY
   else
     sleep 3
     mark click; tap 1004 1842; sleep 1.5; tap 940 1260; sleep 1.5
-    mark enter; tap 877 750; sleep 1.5
-    tap 825 1090; sleep 1.5
+    mark enter; tap 900 440; sleep 1.5
+    tap 830 760; sleep 1.5
     mark upgrade; tap 540 848; sleep 1.5
     tap 990 1834; sleep 1; tap 150 104; sleep 1.5; tap 870 1491; sleep 1; tap 350 760; sleep 1
     mark coin; tap 540 600; sleep 3

@@ -164,8 +164,8 @@ moved() {
 # wheel zooms it.
 mouse_play() {
   start_island
-  tap_at 877 750
-  tap_at 825 1090
+  tap_at 900 440
+  tap_at 830 760
   eventually "the shop's screen opens" shop_screen_shown
   sleep 0.5
   at 540 848
@@ -179,10 +179,10 @@ mouse_play() {
   snapshot still1
   sleep 0.4
   snapshot still2
-  at 825 1090
+  at 830 760
   xdotool mousedown 1
   sleep 0.1
-  for y in 1030 970 910 850 790 730 670; do
+  for y in 700 640 580 520 460 400 340; do
     at 760 "$y"
     sleep 0.06
   done
@@ -208,7 +208,7 @@ resize() {
   left=140
   eventually "the bars are drawn" shows 20 320 000000
   shows 620 320 000000 || fail "there is no bar on the right"
-  tap_at 877 750
+  tap_at 900 440
   sleep 0.5
   quit_on TERM
   (($(visitors_called) == 1)) || fail "the arch did not call a visitor"
@@ -217,7 +217,7 @@ resize() {
 # Closing the window quits and saves; the game starts again from that save.
 close_and_start_again() {
   start_island
-  tap_at 825 1090
+  tap_at 830 760
   sleep 1
   tap_at 540 848
   sleep 0.5
