@@ -134,6 +134,18 @@ std::string Achievement::LocalisedDescription(const std::string& goal) const {
   return GameEntry::Localization().GetString(Stage().Desc(), goal);
 }
 
+std::string AchievementState::FormatValue(double val) const {
+  return Framework::Format("{0}", val);
+}
+
+std::string AchievementState::FormatDesc(const std::string& txt) const {
+  return Framework::Format(txt, Value);
+}
+
+std::string AchievementCollectMoneyState::FormatValue(double val) const {
+  return Money::FormatString(val);
+}
+
 std::string Achievement::FormatValue(double value) const {
   return Framework::Format("{0}", value);
 }

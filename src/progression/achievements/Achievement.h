@@ -17,14 +17,39 @@ struct CountedEvent {
 };
 
 /// The saved progress of one achievement.
-struct AchievementState {
+struct AchievementStateBase {
   int currentIndex = 0;
   /// The last stage has been claimed.
   bool fetched = false;
   /// Counted from events over all stages; it never goes back.
   double Value = 0;
 
-  friend bool operator==(const AchievementState&, const AchievementState&) = default;
+  friend bool operator==(const AchievementStateBase&, const AchievementStateBase&) = default;
+};
+
+/// The saved progress with the texts of its value. The achievements format their own texts; these are for
+/// callers that hold only a state.
+class AchievementState : public AchievementStateBase {
+ public:
+  AchievementState(int index = 0, bool isFetched = false, double value = 0)
+      : AchievementStateBase{index, isFetched, value} {}
+  AchievementState(const AchievementState&) = default;
+  AchievementState& operator=(const AchievementState&) = default;
+  virtual ~AchievementState() = default;
+
+  virtual std::string FormatValue(double val) const;
+  virtual std::string FormatTitle(std::string txt) const { return txt; }
+  /// The text with the value in place of "{0}".
+  virtual std::string FormatDesc(const std::string& txt) const;
+  std::string ValueFormatted() const { return FormatValue(Value); }
+};
+
+/// A state whose value is money. Nothing in the game makes one.
+class AchievementCollectMoneyState final : public AchievementState {
+ public:
+  using AchievementState::AchievementState;
+  explicit AchievementCollectMoneyState(const AchievementState& other) : AchievementState(other) {}
+  std::string FormatValue(double val) const override;
 };
 
 /// What the task bar and the task screen read of an achievement, and the way to claim a stage.
