@@ -5,6 +5,7 @@
 #include "platform/engine/render/Roster.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <tuple>
 
 namespace Engine {
@@ -51,8 +52,12 @@ void MeshBatches::AddToBatch(const Entry& entry) {
     batches.push_back({model.GetMesh(), entry.mirrored, m_Instances.size(), 0});
   ++batches.back().count;
 
-  const Mat4 rows = glm::transpose(model.Object().Matrix());
-  m_Instances.push_back({{rows[0], rows[1], rows[2]}, model.Tint(), model.IsLit() ? 0.f : 1.f});
+  const Mat4& world = model.Object().Matrix();
+  const Mat4 rows = glm::transpose(world);
+  m_Instances.push_back({{rows[0], rows[1], rows[2]},
+                         glm::inverseTranspose(glm::mat3(world)),
+                         model.Tint(),
+                         model.IsLit() ? 0.f : 1.f});
 }
 
 }  // namespace Engine

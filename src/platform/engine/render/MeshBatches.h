@@ -16,6 +16,8 @@ class MeshBatches {
  public:
   struct Instance {
     std::array<Vec4, 3> worldRows;
+    /// Turns the mesh's normals to the world's; the same for every vertex, so it is worked out once here.
+    glm::mat3 normalToWorld;
     Color tint;
     float unlit;
   };

@@ -9,41 +9,47 @@
 namespace Engine {
 namespace {
 
-enum Attribute : GLuint { Position, Normal, VertexColor, WorldRows, Tint = WorldRows + 3, Unlit, PoolSlot };
+/// The pool's texture is this wide, a constant so that a vertex finds its texels without a division.
+constexpr int PoolWidth = 2048;
+
+enum Attribute : GLuint {
+  Position,
+  Normal,
+  VertexColor,
+  WorldRows,
+  Tint = WorldRows + 3,
+  Unlit,
+  PoolSlot,
+  NormalToWorld
+};
 
 // A vertex shader starts with one of these two ways to its vertex: from the mesh's own buffers, or from the
-// pool of small meshes, where each instance names its mesh's first texel and vertex count, and the vertices
-// beyond that count fold away.
+// pool of small meshes, where each instance names its mesh's first texel.
 constexpr std::string_view OwnVertex = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
-void Load() {}
-bool Surplus() { return false; })";
+void Load() {})";
 
 constexpr std::string_view PooledVertex = R"(
 uniform highp sampler2D pool;
-layout(location = 8) in vec2 poolSlot;
+layout(location = 8) in float poolSlot;
 vec4 position, color;
 vec3 normal;
-vec4 Texel(int index) {
-  int width = textureSize(pool, 0).x;
-  return texelFetch(pool, ivec2(index % width, index / width), 0);
-}
+vec4 Texel(int index) { return texelFetch(pool, ivec2(index % poolWidth, index / poolWidth), 0); }
 void Load() {
-  int first = int(poolSlot.x) + 3 * min(gl_VertexID, int(poolSlot.y) - 1);
+  int first = int(poolSlot) + 3 * gl_VertexID;
   position = vec4(Texel(first).xyz, 1.0);
   normal = Texel(first + 1).xyz;
   color = Texel(first + 2);
-}
-bool Surplus() { return float(gl_VertexID) >= poolSlot.y; })";
+})";
 
 constexpr std::string_view DepthVertexShader = R"(
 layout(location = 3) in mat3x4 worldRows;
 uniform mat4 worldToClip;
 void main() {
   Load();
-  gl_Position = Surplus() ? vec4(2.0, 2.0, 2.0, 1.0) : worldToClip * vec4(position * worldRows, 1.0);
+  gl_Position = worldToClip * vec4(position * worldRows, 1.0);
 })";
 
 constexpr std::string_view DepthFragmentShader = "void main() {}";
@@ -53,6 +59,7 @@ constexpr std::string_view LitVertexShader = R"(
 layout(location = 3) in mat3x4 worldRows;
 layout(location = 6) in vec4 tint;
 layout(location = 7) in float unlit;
+layout(location = 9) in mat3 normalToWorld;
 uniform mat4 worldToClip, worldToShadow;
 uniform vec3 toSun, toEye, sun, sky, ground;
 uniform float shadowTexel;
@@ -61,7 +68,7 @@ out vec3 fromSun, shadowPoint;
 void main() {
   Load();
   vec3 world = position * worldRows;
-  vec3 n = normalize(inverse(mat3(worldRows)) * normal);
+  vec3 n = normalize(normalToWorld * normal);
   float facing = dot(n, toSun);
   float gloss = 0.12 * pow(max(dot(n, normalize(toSun + toEye)), 0.0), 12.0) * (1.0 - n.y * n.y);
   // Walls get back some of the light that falls on the ground before them.
@@ -76,7 +83,7 @@ void main() {
 
   // Looking up a point just off the surface keeps the surface from shadowing itself.
   shadowPoint = (worldToShadow * vec4(world + (2.0 * n + 0.5 * toSun) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
-  gl_Position = Surplus() ? vec4(2.0, 2.0, 2.0, 1.0) : worldToClip * vec4(world, 1.0);
+  gl_Position = worldToClip * vec4(world, 1.0);
 })";
 
 constexpr std::string_view LitFragmentShader = R"(
@@ -121,29 +128,22 @@ void PointAtInstance(size_t index) {
   };
   for (GLuint row = 0; row < 3; ++row)
     point(WorldRows + row, 4, offsetof(Instance, worldRows) + row * sizeof(Vec4));
+  for (GLuint column = 0; column < 3; ++column)
+    point(NormalToWorld + column, 3, offsetof(Instance, normalToWorld) + column * sizeof(Vec3));
   point(Tint, 4, offsetof(Instance, tint));
   point(Unlit, 1, offsetof(Instance, unlit));
-  if constexpr (requires { Instance::poolSlot; }) point(PoolSlot, 2, offsetof(Instance, poolSlot));
+  if constexpr (requires { Instance::poolSlot; }) point(PoolSlot, 1, offsetof(Instance, poolSlot));
 }
 
 std::string Source(std::string_view vertex, std::string_view main) {
-  return std::string(vertex) + std::string(main);
+  return "const int poolWidth = " + std::to_string(PoolWidth) + ";\n" + std::string(vertex) +
+         std::string(main);
 }
 
 /// Pooled meshes have at most this many vertices, three to a triangle.
 constexpr int PoolMeshLimit = 3 * 2048;
-/// Each pooled draw runs a power of two of vertices per instance, at least this many.
-constexpr int PoolSmallestDraw = 64;
-constexpr int PoolTexelsPerVertex = 3;
-constexpr int PoolWidth = 2048;
 /// Past half this, the pool forgets every mesh and fills again with those still drawn.
 constexpr size_t PoolTexelLimit = size_t{PoolWidth} * 2048;
-
-int PoolDrawSize(int vertexCount) {
-  int size = PoolSmallestDraw;
-  while (size < vertexCount) size *= 2;
-  return size;
-}
 
 }  // namespace
 
@@ -228,16 +228,15 @@ void MeshPainter::PaintSolid(const MeshBatches& batches, const Programs& program
     }
     const float slot = static_cast<float>(PoolSlotOf(batch.mesh));
     for (const MeshBatches::Instance& instance : batches.Instances().subspan(batch.first, batch.count)) {
-      m_Pooled.push_back({instance.worldRows, instance.tint, instance.unlit,
-                          Vec2(slot, static_cast<float>(vertexCount)), PoolDrawSize(vertexCount),
-                          batch.mirrored});
+      m_Pooled.push_back({instance.worldRows, instance.normalToWorld, instance.tint, instance.unlit, slot,
+                          vertexCount, batch.mirrored});
     }
     stats.triangles += batch.count * batch.mesh->TriangleCount();
   }
 
   if (!m_Pooled.empty()) {
     std::ranges::stable_sort(m_Pooled, {},
-                             [](const PooledInstance& p) { return std::tie(p.drawSize, p.mirrored); });
+                             [](const PooledInstance& p) { return std::tie(p.vertexCount, p.mirrored); });
     UploadPool();
     programs.pooled.Use();
     setUp(programs.pooled);
@@ -250,12 +249,12 @@ void MeshPainter::PaintSolid(const MeshBatches& batches, const Programs& program
     glEnable(GL_CULL_FACE);
     for (size_t first = 0; first < m_Pooled.size();) {
       size_t end = first;
-      while (end < m_Pooled.size() && m_Pooled[end].drawSize == m_Pooled[first].drawSize &&
+      while (end < m_Pooled.size() && m_Pooled[end].vertexCount == m_Pooled[first].vertexCount &&
              m_Pooled[end].mirrored == m_Pooled[first].mirrored)
         ++end;
       PointAtInstance<PooledInstance>(first);
       glFrontFace(m_Pooled[first].mirrored ? GL_CCW : GL_CW);
-      glDrawArraysInstanced(GL_TRIANGLES, 0, m_Pooled[first].drawSize, static_cast<GLsizei>(end - first));
+      glDrawArraysInstanced(GL_TRIANGLES, 0, m_Pooled[first].vertexCount, static_cast<GLsizei>(end - first));
       ++stats.drawCalls;
       first = end;
     }

@@ -13,8 +13,8 @@
 namespace Engine {
 
 /// Draws batches of meshes into the bound framebuffer, uploading each mesh when it is first seen. Small solid
-/// meshes share one pool on the device, from which one call draws every instance of them whose meshes are of
-/// a size, whatever their shapes.
+/// meshes share one pool on the device, from which one call draws every instance of them whose meshes have
+/// the same number of vertices, whatever their shapes.
 class MeshPainter {
  public:
   MeshPainter();
@@ -44,11 +44,12 @@ class MeshPainter {
 
   struct PooledInstance {
     std::array<Vec4, 3> worldRows;
+    glm::mat3 normalToWorld;
     Color tint;
     float unlit;
-    /// The first texel of the mesh in the pool and its number of vertices.
-    Vec2 poolSlot;
-    int drawSize;
+    /// The first texel of the mesh in the pool.
+    float poolSlot;
+    int vertexCount;
     bool mirrored;
   };
 
