@@ -136,8 +136,8 @@ void ShopGame::ShowOfflineProfit() {
 }
 
 void ShopGame::SaveLeaveTime() {
-  // The coming absence is paid twice for no more than the longest promotion, whatever the clock did before, and
-  // a clock set back keeps the later leave time, so that setting it right again pays no absence twice.
+  // The coming absence is paid twice for no more than the longest promotion, whatever the clock did before,
+  // and a clock set back keeps the later leave time, so that setting it right again pays no absence twice.
   CapPromotionEnd();
   DateTime& leftAt = islandData().leftAt;
   leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince : std::max(leftAt, DateTime::Now());
