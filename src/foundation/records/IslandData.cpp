@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/Constants.h"
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/host/Log.h"
 #include "progression/cards/CardComponent.h"
@@ -92,6 +93,11 @@ int IslandData::MaxUnlockShopIndex() {
 
 void IslandData::UpdateMaxUnlockShopIndex() {
   for (const auto& [slot, shop] : shops) m_MaxUnlockShopIndex = std::max(m_MaxUnlockShopIndex, shop->index);
+}
+
+void IslandData::CapPromotionEnd() {
+  PromotionEndTime =
+      std::min(PromotionEndTime, Engine::DateTime::Now() + Constant::GameConfig::PromotionTimeMax);
 }
 
 }  // namespace Halvora

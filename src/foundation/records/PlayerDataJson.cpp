@@ -87,9 +87,7 @@ Json Write(const MortgageManagerData& ship) {
 
 void Read(const JsonRecord& json, MortgageManagerData& ship) {
   ship.SetLevel(static_cast<int>(json["level"].Clamped(1, HighestLevel)));
-  // A clock that is now behind the save leaves no more turbo than a video gives.
-  const DateTime deadline = DateTime::FromTicks(json["m_TurboTimeTicks"].Clamped(0, DateTime::MaxTicks));
-  ship.SetTurboDeadline(std::min(deadline, DateTime::Now() + Constant::GameConfig::MortgageTurboTime));
+  ship.SetTurboDeadline(DateTime::FromTicks(json["m_TurboTimeTicks"].Clamped(0, DateTime::MaxTicks)));
 }
 
 void ReadKeepers(const JsonRecord& json, IslandData& island) {
@@ -162,10 +160,9 @@ void Read(const JsonRecord& json, IslandData& island) {
   ReadKeepers(json["magicStoreKeepers"], island);
   ReadShops(json, island);
   island.savedPromotionEndTicks = json["m_PromotionEndTimeTicks"].Ticks(-1);
-  // Nor more promotion than it can hold.
-  const DateTime latestEnd = DateTime::Now() + Constant::GameConfig::PromotionTimeMax;
-  if (island.savedPromotionEndTicks > latestEnd.Ticks()) island.savedPromotionEndTicks = latestEnd.Ticks();
   island.PromotionEndTime = DateTime::FromTicks(island.savedPromotionEndTicks);
+  island.CapPromotionEnd();
+  island.savedPromotionEndTicks = std::min(island.savedPromotionEndTicks, island.PromotionEndTime.Ticks());
 }
 
 }  // namespace

@@ -194,8 +194,6 @@ class ShopGame {
   void OnShopInit(Shop& shop);
   void OnMapEvent(const IslandMap::MapEventArgs& args);
   void UpdateProfitSpeed();
-  /// A clock set back could leave more than the longest promotion to run.
-  void CapPromotionEnd();
   void AwaitEntity(int id) { loadEntities[id] = false; }
 
   Framework::StateMachine<ShopGame> fsm;

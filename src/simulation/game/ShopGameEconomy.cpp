@@ -98,13 +98,8 @@ TimeSpan ShopGame::PromotionLeftTime() const {
   return std::clamp(left, TimeSpan{}, PromotionTimeMax);
 }
 
-void ShopGame::CapPromotionEnd() {
-  DateTime& end = islandData().PromotionEndTime;
-  end = std::min(end, DateTime::Now() + PromotionTimeMax);
-}
-
 void ShopGame::AddPromotionTime() {
-  CapPromotionEnd();
+  islandData().CapPromotionEnd();
   const DateTime now = DateTime::Now();
   DateTime& end = islandData().PromotionEndTime;
   const DateTime start = std::max(now, end);
@@ -117,7 +112,7 @@ void ShopGame::ShowOfflineProfit() {
   FrameworkLog::Info("GameEntry.Advertisement.Playing:{0}", playing);
   // A tutorial step or a video takes the screen: nothing is offered and the absence is not carried over.
   m_UntakenSince = {};
-  CapPromotionEnd();
+  islandData().CapPromotionEnd();
   if (playing || Guide::GuideManager::IsGuiding()) return;
   IslandData& island = islandData();
   const DateTime now = DateTime::Now();
@@ -138,7 +133,7 @@ void ShopGame::ShowOfflineProfit() {
 void ShopGame::SaveLeaveTime() {
   // The coming absence is paid twice for no more than the longest promotion, whatever the clock did before,
   // and a clock set back keeps the later leave time, so that setting it right again pays no absence twice.
-  CapPromotionEnd();
+  islandData().CapPromotionEnd();
   DateTime& leftAt = islandData().leftAt;
   leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince : std::max(leftAt, DateTime::Now());
   FrameworkLog::Error("[ShopGame]SaveLeaveTime");

@@ -52,7 +52,11 @@ class MortgageManagerData final : public EntityData {
   /// Replaces a running turbo rather than extending it.
   void AddTurboTime(Engine::TimeSpan span) { m_TurboDeadline = Engine::DateTime::Now() + span; }
   Engine::DateTime TurboDeadline() const { return m_TurboDeadline; }
-  void SetTurboDeadline(Engine::DateTime deadline) { m_TurboDeadline = deadline; }
+  /// No later than one turbo from now, as a stored deadline from a clock now set back would be.
+  void SetTurboDeadline(Engine::DateTime deadline) {
+    m_TurboDeadline = deadline;
+    CapTurboDeadline();
+  }
 
   /// The money on board, on its way home. It is not saved by itself: a save counts it as paid in already,
   /// so that it outlasts the ship.
@@ -69,6 +73,9 @@ class MortgageManagerData final : public EntityData {
   DRMortgageManager m_BaseAttribute;
   int m_Level = 1;
   float m_MoveTime = 0;
+  /// A clock set back leaves no more than one turbo to run; returns the present.
+  Engine::DateTime CapTurboDeadline() const;
+
   mutable Engine::DateTime m_TurboDeadline;
   std::vector<const IMortgageManagerAddition*> m_AdditionCollection;
 };
