@@ -61,7 +61,7 @@ layout(location = 6) in vec4 tint;
 layout(location = 7) in float unlit;
 layout(location = 9) in mat3 normalToWorld;
 uniform mat4 worldToClip, worldToShadow;
-uniform vec3 toSun, toEye, sun, sky, ground;
+uniform vec3 toSun, halfway, sun, sky, ground;
 uniform float shadowTexel;
 out vec4 inShade;
 out vec3 fromSun, shadowPoint;
@@ -70,7 +70,9 @@ void main() {
   vec3 world = position * worldRows;
   vec3 n = normalize(normalToWorld * normal);
   float facing = dot(n, toSun);
-  float gloss = 0.12 * pow(max(dot(n, normalize(toSun + toEye)), 0.0), 12.0) * (1.0 - n.y * n.y);
+  // The twelfth power of the highlight, in multiplications, which cost a vertex far less than a power.
+  float highlight = max(dot(n, halfway), 0.0), squared = highlight * highlight, fourth = squared * squared;
+  float gloss = 0.12 * fourth * fourth * fourth * (1.0 - n.y * n.y);
   // Walls get back some of the light that falls on the ground before them.
   vec3 ambient = mix(ground, sky, 0.5 + 0.5 * n.y) * (1.0 + 0.06 * (1.0 - n.y * n.y) + 0.04 * min(facing, 0.0));
 
@@ -173,10 +175,12 @@ void MeshPainter::PaintDepth(const MeshBatches& casters, const Mat4& worldToClip
 void MeshPainter::PaintLit(const MeshBatches& visible, const Mat4& worldToClip, Vec3 viewDirection,
                            const Daylight& light, const ShadowMap* shadows, RenderStats& stats) {
   const Programs& programs = shadows ? m_Shadowed : m_Lit;
+  // Half way between the sun and the eye, where the highlight is brightest.
+  const Vec3 halfway = -glm::normalize(light.direction + viewDirection);
   const auto setUp = [&](const Gl::Program& program) {
     Set(program, "worldToClip", worldToClip);
     Set(program, "toSun", -light.direction);
-    Set(program, "toEye", -viewDirection);
+    Set(program, "halfway", halfway);
     Set(program, "sun", light.sun);
     Set(program, "sky", light.sky);
     Set(program, "ground", light.ground);
