@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Leaves a full island running for many hours of game time and shows that it holds level.
 
-    benchmarks/soak.py [--hours 24] [--every 60] [--seed 1] [--program build/release/halvora-replay]
+    benchmarks/soak.py [--hours 24] [--every 10] [--seed 1] [--program build/release/halvora-replay]
 
 It plays the save of full_island.py (eight third-style shops) with the HUD open, pays for both boosts (double
 profit and the visitor turbo) half way through every hour, so that the first hour holds all that the later ones
@@ -128,7 +128,7 @@ def report(samples, hours, every, save):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--hours", type=int, default=24)
-    parser.add_argument("--every", type=int, default=60, help="seconds of game time between samples")
+    parser.add_argument("--every", type=int, default=10, help="seconds of game time between samples")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--program", type=Path, default=HERE.parent / "build/release/halvora-replay")
     parser.add_argument("--keep", action="store_true", help="keep the save folder and name it")

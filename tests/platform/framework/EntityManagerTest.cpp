@@ -80,22 +80,35 @@ TEST_F(EntityManagerTest, APooledObjectComesBackWithFreshLogicAndTheTemplatesSta
   EXPECT_EQ(hidden[0].GroupName, "People");
 }
 
-TEST_F(EntityManagerTest, AGroupKeepsNoMoreRestingObjectsOfATemplateThanItsKeep) {
+TEST_F(EntityManagerTest, AGroupHoldsItsKeepOfEachTemplateItHasShownWhateverTheCrowd) {
   Engine::SceneObject& crowd = *m_World.Root().Find("Launch/Entities/Crowd");
-  for (int id = 1; id <= 5; ++id) m_Entities.ShowEntity<Actor>(id, "Person.prefab", "Crowd", Actor::Script{});
-  Settle();
+  const auto show = [&](int first, int last) {
+    for (int id = first; id <= last; ++id)
+      m_Entities.ShowEntity<Actor>(id, "Person.prefab", "Crowd", Actor::Script{});
+    Settle();
+  };
+  const auto hide = [&](int first, int last) {
+    for (int id = first; id <= last; ++id) m_Entities.HideEntity(id);
+    Settle();
+  };
+
+  // One shown, and the second of the keep is made ahead of need.
+  show(1, 1);
+  EXPECT_EQ(crowd.ChildCount(), 2);
+  // A crowd beyond the keep is made as it comes and thins back to the keep as it goes.
+  show(2, 5);
   EXPECT_EQ(crowd.ChildCount(), 5);
-  for (int id = 1; id <= 5; ++id) m_Entities.HideEntity(id);
-  Settle();
+  hide(1, 5);
   EXPECT_EQ(crowd.ChildCount(), 2);
   std::vector<Engine::SceneObject*> kept;
   for (const auto& child : crowd.Children()) kept.push_back(child.get());
-  for (int id = 6; id <= 8; ++id) m_Entities.ShowEntity<Actor>(id, "Person.prefab", "Crowd", Actor::Script{});
-  Settle();
+  show(6, 8);
   EXPECT_EQ(crowd.ChildCount(), 3);
   EXPECT_THAT(kept, testing::Each(testing::AnyOf(&m_Entities.GetEntity(6)->Object(),
                                                  &m_Entities.GetEntity(7)->Object(),
                                                  &m_Entities.GetEntity(8)->Object())));
+  hide(6, 8);
+  EXPECT_EQ(crowd.ChildCount(), 2);
   Trace::Take();
 }
 
