@@ -71,7 +71,16 @@ struct Renderer::Device {
   std::map<std::shared_ptr<RenderTexture>, std::optional<Surface>> textures;
 };
 
-Renderer::Renderer() : m_Device(std::make_unique<Device>()) {}
+Renderer::Renderer() : m_Device(std::make_unique<Device>()) {
+  // A software device builds the code that finishes a picture anew for a size that is a power of two and for
+  // one that is not, and a surface shown for the first time then stalls its frame. Finishing one small
+  // picture of each kind now moves that into the start.
+  for (const int size : {16, 17}) {
+    Surface surface(size, size);
+    surface.BeginScene(Black);
+    surface.EndScene();
+  }
+}
 
 Renderer::~Renderer() {
   for (const auto& [texture, surface] : m_Device->textures) texture->m_GlName = 0;
