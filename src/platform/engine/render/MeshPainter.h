@@ -6,15 +6,12 @@
 #include "platform/engine/render/RenderStats.h"
 #include "platform/engine/render/ShadowMap.h"
 
-#include <functional>
 #include <map>
-#include <vector>
 
 namespace Engine {
 
-/// Draws batches of meshes into the bound framebuffer, uploading each mesh when it is first seen. Small solid
-/// meshes share one pool on the device, from which one call draws every instance of them whose meshes have
-/// the same number of vertices, whatever their shapes.
+/// Draws batches of meshes into the bound framebuffer, uploading each mesh when it is first seen: one call
+/// draws every instance of a batch.
 class MeshPainter {
  public:
   MeshPainter();
@@ -36,44 +33,14 @@ class MeshPainter {
     Gl::Buffer indices;
   };
 
-  /// A program that reads each mesh's own buffers, and one that reads the pool.
-  struct Programs {
-    Gl::Program own;
-    Gl::Program pooled;
-  };
-
-  struct PooledInstance {
-    std::array<Vec4, 3> worldRows;
-    glm::mat3 normalToWorld;
-    Color tint;
-    float unlit;
-    /// The first texel of the mesh in the pool.
-    float poolSlot;
-    int vertexCount;
-    bool mirrored;
-  };
-
   void UploadInstances(const MeshBatches& batches);
-  void PaintSolid(const MeshBatches& batches, const Programs& programs,
-                  const std::function<void(const Gl::Program&)>& setUp, RenderStats& stats);
   void Paint(std::span<const MeshBatches::Batch> batches, RenderStats& stats);
-  /// Where the mesh starts in the pool, adding it if it is not there yet.
-  int PoolSlotOf(const std::shared_ptr<const Mesh>& mesh);
-  void UploadPool();
 
-  Programs m_Depth;
-  Programs m_Lit;
-  Programs m_Shadowed;
+  Gl::Program m_Depth;
+  Gl::Program m_Lit;
+  Gl::Program m_Shadowed;
   Gl::Buffer m_Instances;
   std::map<std::weak_ptr<const Mesh>, DeviceMesh, std::owner_less<>> m_Meshes;
-
-  Gl::VertexArray m_PoolLayout;
-  Gl::Buffer m_PoolInstances;
-  Gl::Texture m_PoolTexture;
-  std::map<std::weak_ptr<const Mesh>, int, std::owner_less<>> m_PoolSlots;
-  std::vector<Vec4> m_PoolTexels;
-  bool m_PoolChanged = false;
-  std::vector<PooledInstance> m_Pooled;
 };
 
 }  // namespace Engine

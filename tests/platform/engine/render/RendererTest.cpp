@@ -66,22 +66,22 @@ TEST_F(RendererTest, ATextureIsDrawnOnlyWhileShownAndIsClearAroundItsModels) {
   EXPECT_EQ(m_Renderer.Stats().drawCalls, 0);
 }
 
-TEST_F(RendererTest, SmallMeshesOfAnyShapeShareADrawAndLargeOnesKeepTheirOwn) {
+TEST_F(RendererTest, ModelsOfOneMeshShareADrawAndAMirroredOneShowsItsOutside) {
   Spawn("at='0 20 0' rotate='90 0 0'", "<Camera orthoSize='10' background='#000000'/>");
   const auto unlit = [](const char* shape) {
     return fmt::format("<Model lit='false' shadow='false' tint='#FFFFFF'>{}</Model>", shape);
   };
   Spawn("at='-5 0 5'", unlit("<Box size='2' color='#FF0000'/>"));
+  Spawn("at='-5 0 -5'", unlit("<Box size='2' color='#FF0000'/>"));
   Spawn("at='5 0 5' scale='-1 1 1'", unlit("<Box size='2 1 3' color='#00FF00'/>"));
-  Spawn("at='-5 0 -5'", unlit("<Box size='3 2 1' color='#0000FF'/>"));
   Spawn("at='5 0 -5'", unlit("<Sphere radius='1.5' sides='120' color='#FFFF00'/>"));
 
   EXPECT_EQ(ShownAt({-5, 1, 5}), Rgb(255, 0, 0));
-  EXPECT_EQ(ShownAt({5, 1, 5}), Rgb(0, 255, 0)) << "a mirrored model shows its outside";
-  EXPECT_EQ(ShownAt({-5, 1, -5.2f}), Rgb(0, 0, 255));
+  EXPECT_EQ(ShownAt({-5, 1, -5}), Rgb(255, 0, 0));
+  EXPECT_EQ(ShownAt({5, 1, 5.2f}), Rgb(0, 255, 0)) << "a mirrored model shows its outside";
   EXPECT_EQ(ShownAt({5, 1.5, -5}), Rgb(255, 255, 0));
-  EXPECT_EQ(ShownAt({0, 0, 0}), Rgb(0, 0, 0)) << "the pool's spare vertices draw nothing";
-  // The two boxes of different shapes in one draw, the mirrored one in another, the large sphere alone.
+  EXPECT_EQ(ShownAt({0, 0, 0}), Rgb(0, 0, 0));
+  // The two red boxes in one draw, the mirrored box and the sphere in one each.
   EXPECT_EQ(m_Renderer.Stats().drawCalls, 3);
 }
 
