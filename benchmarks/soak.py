@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Leaves a full island running for many hours of game time and shows that it holds level.
 
-    benchmarks/soak.py [--hours 24] [--every 10] [--seed 1] [--program build/release/halvora-replay]
+    benchmarks/soak.py [--hours 24] [--every 10] [--seed 1] [--undrawn] [--program build/release/halvora-replay]
 
 It plays the save of full_island.py (eight third-style shops) with the HUD open, pays for both boosts (double
 profit and the visitor turbo) half way through every hour, so that the first hour holds all that the later ones
 do, and reads the replay's `stats` every `--every` seconds of game time together with the program's resident set
-from /proc. At the end it prints one line an hour, the drift of every figure against the end of the first hour,
+from /proc. Each sample draws the screen, unless `--undrawn` leaves the drawing out so that the resident set is the
+game's own, without the renderer's caches. At the end it prints one line an hour, the drift of every figure against the end of the first hour,
 and the size of the log files against their cap.
 
 The exit status is 1 when an hour's peak of the objects, the routines, the resident set or an hour's average of
@@ -43,8 +44,9 @@ gone VideoStandIn 5
 """
 
 
-def script(hours, every):
-    """The replay: boosts at each hour's start, then stats at every sampling moment of that hour."""
+def script(hours, every, undrawn):
+    """The replay: boosts half way through each hour, and stats at every sampling moment."""
+    stats = "stats undrawn" if undrawn else "stats"
     lines = [START]
     samples = 3600 // every
     for _ in range(hours):
@@ -52,7 +54,7 @@ def script(hours, every):
             # Half way through each hour, with the island full, both boosts are paid for.
             if sample == samples // 2:
                 lines.append(BOOSTS)
-            lines.append(f"wait {every}\nstats\n")
+            lines.append(f"wait {every}\n{stats}\n")
     return "".join(lines)
 
 
@@ -64,9 +66,9 @@ def resident_kib(pid):
     return 0
 
 
-def run(program, save, seed, hours, every):
+def run(program, save, seed, hours, every, undrawn):
     replay = save / "soak.replay"
-    replay.write_text(script(hours, every))
+    replay.write_text(script(hours, every, undrawn))
     command = ["stdbuf", "-oL", str(program), "--save-dir", str(save), "--seed", str(seed),
                "--clock", "2027-01-04T09:00:00", "--size", "540x960", str(replay)]
     samples = []
@@ -132,6 +134,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--program", type=Path, default=HERE.parent / "build/release/halvora-replay")
     parser.add_argument("--keep", action="store_true", help="keep the save folder and name it")
+    parser.add_argument("--undrawn", action="store_true",
+                        help="sample without drawing, so that the resident set is the game's alone")
     args = parser.parse_args()
     if 3600 % args.every:
         sys.exit("--every must divide an hour")
@@ -140,7 +144,7 @@ def main():
         save = Path(folder)
         with open(save / "preferences.json", "w") as preferences:
             subprocess.run([sys.executable, str(HERE / "full_island.py"), "100"], stdout=preferences, check=True)
-        samples = run(args.program.resolve(), save, args.seed, args.hours, args.every)
+        samples = run(args.program.resolve(), save, args.seed, args.hours, args.every, args.undrawn)
         failed = report(samples, args.hours, args.every, save)
         if args.keep:
             kept = Path(tempfile.mkdtemp(prefix="halvora-soak-kept-"))

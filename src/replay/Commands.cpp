@@ -107,15 +107,21 @@ void PrintTree(SceneObject& object, int depth) {
   for (const auto& child : object.Children()) PrintTree(*child, depth);
 }
 
-void PrintStats(Player& player, Words&) {
+/// `stats undrawn` leaves out the drawing and its figures, so that nothing but the game holds memory.
+void PrintStats(Player& player, Words& words) {
   World& world = World::Current();
   int objects = 0;
   world.Root().Walk(Among::All, [&](const SceneObject& object) { objects += object.Parent() != nullptr; });
-  const RenderStats drawn = player.Draw().Stats();
   const Game::ShopGame* game = Game::ShopGame::CurrentGame;
-  fmt::print("objects={} visitors={} tweens={} routines={} draw_calls={} triangles={} game_time={:.1f}\n",
-             objects, game ? game->Visitors().size() : 0, TweenPlayer::Current().Count(),
-             world.RoutineCount(), drawn.drawCalls, drawn.triangles, world.Time());
+  fmt::print("objects={} visitors={} tweens={} routines={}", objects, game ? game->Visitors().size() : 0,
+             TweenPlayer::Current().Count(), world.RoutineCount());
+  if (words.Empty()) {
+    const RenderStats drawn = player.Draw().Stats();
+    fmt::print(" draw_calls={} triangles={}", drawn.drawCalls, drawn.triangles);
+  } else if (words.Next() != "undrawn") {
+    Fail("stats takes nothing or 'undrawn'");
+  }
+  fmt::print(" game_time={:.1f}\n", world.Time());
 }
 
 void Hold(Player& player, Words& words) {

@@ -1,5 +1,6 @@
 #include "platform/engine/render/MeshPainter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -174,7 +175,14 @@ void MeshPainter::ReleaseUnused() {
 }
 
 void MeshPainter::UploadInstances(const MeshBatches& batches) {
-  Upload(GL_ARRAY_BUFFER, m_Instances, batches.Instances(), GL_STREAM_DRAW);
+  // The buffer only grows, by doubling, so that the device does not free and take memory for it every pass.
+  const auto bytes = static_cast<GLsizeiptr>(batches.Instances().size_bytes());
+  glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
+  if (bytes > m_InstanceCapacity) {
+    m_InstanceCapacity = std::max(bytes, 2 * m_InstanceCapacity);
+    glBufferData(GL_ARRAY_BUFFER, m_InstanceCapacity, nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batches.Instances().data());
 }
 
 void MeshPainter::Paint(std::span<const MeshBatches::Batch> batches, RenderStats& stats) {

@@ -40,6 +40,7 @@ class MeshPainter {
   Gl::Program m_Lit;
   Gl::Program m_Shadowed;
   Gl::Buffer m_Instances;
+  GLsizeiptr m_InstanceCapacity = 0;
   std::map<std::weak_ptr<const Mesh>, DeviceMesh, std::owner_less<>> m_Meshes;
 };
 
