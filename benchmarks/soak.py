@@ -6,13 +6,13 @@
 It plays the save of full_island.py (eight third-style shops) with the HUD open, pays for both boosts (double
 profit and the visitor turbo) half way through every hour, so that the first hour holds all that the later ones
 do, and reads the replay's `stats` every `--every` seconds of game time together with the program's resident set
-from /proc. Each sample draws the screen, unless `--undrawn` leaves the drawing out so that the resident set is the
-game's own, without the renderer's caches. At the end it prints one line an hour, the drift of every figure against the end of the first hour,
-and the size of the log files against their cap.
+from /proc. Each sample draws the screen, unless `--undrawn` leaves the drawing out so that the resident set is
+the game's own, without the renderer's caches. At the end it prints one line an hour, the drift of every figure
+against the end of the first hour, and the size of the log files against their cap.
 
 The exit status is 1 when an hour's peak of the objects, the routines, the resident set or an hour's average of
-the tweens move by more than 2 % after the first hour, or when the log outgrows its cap; the visitors on the island at one
-moment are shown but not judged, since their number is chance.
+the tweens move by more than 2 % after the first hour, or when the log outgrows its cap; the visitors on the
+island at one moment are shown but not judged, since their number is chance.
 """
 import argparse
 import os
