@@ -50,6 +50,7 @@ Mesh ReadSolid(Fields& fields) {
   const auto radius = [&] { return ReadLength(fields, "radius", 0.5f); };
   const auto height = [&] { return ReadLength(fields, "height", 1); };
   const auto round = [&] { return ReadLength(fields, "round", 0); };
+  const auto rings = [&](int least) { return ReadWithin(fields, "rings", 0, least, 64); };
 
   if (kind == "Box") {
     Vec3 size(1);
@@ -60,8 +61,9 @@ Mesh ReadSolid(Fields& fields) {
     return Shapes::Cylinder(radius(), ReadLength(fields, "top", radius()), height(), round(),
                             ReadSweep(fields));
   if (kind == "Cone") return Shapes::Cylinder(radius(), 0, height(), round(), ReadSweep(fields));
-  if (kind == "Sphere") return Shapes::Sphere(radius(), ReadSweep(fields));
-  if (kind == "Torus") return Shapes::Torus(radius(), ReadLength(fields, "tube", 0.2f), ReadSweep(fields));
+  if (kind == "Sphere") return Shapes::Sphere(radius(), ReadSweep(fields), rings(2));
+  if (kind == "Torus")
+    return Shapes::Torus(radius(), ReadLength(fields, "tube", 0.2f), ReadSweep(fields), rings(3));
   if (kind == "Lathe") return Shapes::Lathe(ReadPolygon(fields), ReadSweep(fields));
   if (kind == "Extrusion") return Shapes::Extrusion(ReadPolygon(fields), height(), round());
   fields.Fail(fmt::format("unknown shape '{}'", kind));

@@ -105,15 +105,15 @@ Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, Sw
   return Lathe(std::move(profile), sweep);
 }
 
-Mesh Sphere(float radius, Sweep sweep) {
+Mesh Sphere(float radius, Sweep sweep, int rings) {
   Polygon profile;
-  AddArc(profile, {0, 0}, radius, -Pi / 2, Pi / 2, std::max(sweep.sides / 2, 4));
+  AddArc(profile, {0, 0}, radius, -Pi / 2, Pi / 2, rings > 0 ? rings : std::max(sweep.sides / 2, 4));
   return Lathe(std::move(profile), sweep);
 }
 
-Mesh Torus(float radius, float tubeRadius, Sweep sweep) {
+Mesh Torus(float radius, float tubeRadius, Sweep sweep, int rings) {
   Polygon profile;
-  AddArc(profile, {radius, 0}, tubeRadius, 0, 2 * Pi, std::max(sweep.sides / 2, 8));
+  AddArc(profile, {radius, 0}, tubeRadius, 0, 2 * Pi, rings > 0 ? rings : std::max(sweep.sides / 2, 8));
   return Lathe(std::move(profile), sweep);
 }
 

@@ -15,8 +15,10 @@ struct Sweep {
 
 Mesh Box(Vec3 size, float round);
 Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, Sweep sweep);
-Mesh Sphere(float radius, Sweep sweep);
-Mesh Torus(float radius, float tubeRadius, Sweep sweep);
+/// `rings` is the number of steps from pole to pole (round the tube, for a torus); 0 takes half the sides, at
+/// least 4 (8 round a tube). A small part needs few: two rings make a double cone.
+Mesh Sphere(float radius, Sweep sweep, int rings = 0);
+Mesh Torus(float radius, float tubeRadius, Sweep sweep, int rings = 0);
 
 /// Turns a closed profile of (radius, y) points; a part of a turn gets flat ends.
 Mesh Lathe(Polygon profile, Sweep sweep);

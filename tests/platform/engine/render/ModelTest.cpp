@@ -36,6 +36,8 @@ TEST_F(ModelTest, EveryShapeIsClosedAndHoldsItsVolume) {
       {"<Cylinder radius='1' height='2' sides='64' arc='90'/>", Pi / 2},
       {"<Cone radius='1' height='3' sides='64'/>", Pi},
       {"<Sphere radius='1' sides='64'/>", 4 * Pi / 3},
+      {"<Sphere radius='1' sides='4' rings='2'/>", 4.f / 3},
+      {"<Torus radius='2' tube='0.5' sides='64' rings='4'/>", 2 * Pi},
       {"<Torus radius='2' tube='0.5' sides='64' arc='180'/>", Pi * Pi / 2},
       {"<Lathe points='1 0, 1 1, 2 1, 2 0' sides='64'/>", 3 * Pi},
       {"<Extrusion points='0 0, 0 1, 0 3, 1 3, 1 1, 2 1, 2 3, 3 3, 3 0' height='2'/>", 14},
@@ -55,8 +57,8 @@ TEST_F(ModelTest, GroupsPlaceRepeatAndColourTheirShapes) {
 
 TEST_F(ModelTest, BadShapesAreLoadErrorsWithTheirLine) {
   for (const std::string shape :
-       {"<Blob/>", "<Box radius='1'/>", "<Sphere sides='0'/>", "<Sphere radius='0'/>", "<Cone height='-1'/>",
-        "<Lathe/>", "<Extrusion points='0 0, 1 1'/>"}) {
+       {"<Blob/>", "<Box radius='1'/>", "<Sphere sides='0'/>", "<Sphere radius='0'/>", "<Sphere rings='1'/>",
+        "<Torus rings='2'/>", "<Cone height='-1'/>", "<Lathe/>", "<Extrusion points='0 0, 1 1'/>"}) {
     EXPECT_THAT([&] { Build("<Group>\n" + shape + "</Group>"); },
                 testing::ThrowsMessage<AssetError>(testing::StartsWith("text:2")))
         << shape;
