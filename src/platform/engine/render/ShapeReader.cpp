@@ -51,6 +51,11 @@ Mesh ReadSolid(Fields& fields) {
   const auto height = [&] { return ReadLength(fields, "height", 1); };
   const auto round = [&] { return ReadLength(fields, "round", 0); };
   const auto rings = [&](int least) { return ReadWithin(fields, "rings", 0, least, 64); };
+  const auto caps = [&] {
+    bool value = true;
+    fields.Field("caps", value);
+    return value;
+  };
 
   if (kind == "Box") {
     Vec3 size(1);
@@ -59,12 +64,12 @@ Mesh ReadSolid(Fields& fields) {
   }
   if (kind == "Cylinder")
     return Shapes::Cylinder(radius(), ReadLength(fields, "top", radius()), height(), round(),
-                            ReadSweep(fields));
-  if (kind == "Cone") return Shapes::Cylinder(radius(), 0, height(), round(), ReadSweep(fields));
+                            ReadSweep(fields), caps());
+  if (kind == "Cone") return Shapes::Cylinder(radius(), 0, height(), round(), ReadSweep(fields), caps());
   if (kind == "Sphere") return Shapes::Sphere(radius(), ReadSweep(fields), rings(2));
   if (kind == "Torus")
     return Shapes::Torus(radius(), ReadLength(fields, "tube", 0.2f), ReadSweep(fields), rings(3));
-  if (kind == "Lathe") return Shapes::Lathe(ReadPolygon(fields), ReadSweep(fields));
+  if (kind == "Lathe") return Shapes::Lathe(ReadPolygon(fields), ReadSweep(fields), caps());
   if (kind == "Extrusion") return Shapes::Extrusion(ReadPolygon(fields), height(), round());
   fields.Fail(fmt::format("unknown shape '{}'", kind));
 }

@@ -15,15 +15,17 @@ struct RimPoint {
   Vec2 normal;
 };
 
-/// Once round the polygon, back to its first corner. A gentle corner is shaded smoothly;
-/// a sharp one appears twice, with the normal of each of its edges.
-std::vector<RimPoint> Rim(const Polygon& polygon) {
+/// Along the polygon; a closed one goes back to its first corner, an open one ends at its last. A gentle
+/// corner is shaded smoothly; a sharp one appears twice, with the normal of each of its edges.
+std::vector<RimPoint> Rim(const Polygon& polygon, bool closed) {
   constexpr float SmoothCosine = 0.57f;
   const size_t count = polygon.size();
   std::vector<RimPoint> rim;
   for (size_t i = 0; i < count; ++i) {
     const Vec2 before = polygon[(i + count - 1) % count], here = polygon[i], after = polygon[(i + 1) % count];
-    const Vec2 in = EdgeNormal(before, here), out = EdgeNormal(here, after);
+    Vec2 in = EdgeNormal(before, here), out = EdgeNormal(here, after);
+    if (!closed && i == 0) in = out;
+    if (!closed && i + 1 == count) out = in;
     // The longer edge weighs more, which keeps a face flat beside its rounded edge.
     const Vec2 blend = in * glm::distance(before, here) + out * glm::distance(here, after);
     if (glm::dot(in, out) > SmoothCosine)
@@ -31,7 +33,7 @@ std::vector<RimPoint> Rim(const Polygon& polygon) {
     else
       rim.insert(rim.end(), {{i, in}, {i, out}});
   }
-  rim.push_back(rim.front());
+  if (closed) rim.push_back(rim.front());
   return rim;
 }
 
@@ -95,14 +97,15 @@ Mesh Box(Vec3 size, float round) {
   return mesh;
 }
 
-Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, Sweep sweep) {
+Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, Sweep sweep, bool caps) {
   const float half = height / 2;
   const float low = std::min({round, bottomRadius, half}), high = std::min({round, topRadius, half});
-  Polygon profile{{0, -half}};
+  Polygon profile;
+  if (caps) profile.push_back({0, -half});
   AddArc(profile, {bottomRadius - low, low - half}, low, -Pi / 2, 0, 2);
   AddArc(profile, {topRadius - high, half - high}, high, 0, Pi / 2, 2);
-  profile.push_back({0, half});
-  return Lathe(std::move(profile), sweep);
+  if (caps) profile.push_back({0, half});
+  return Lathe(std::move(profile), sweep, caps);
 }
 
 Mesh Sphere(float radius, Sweep sweep, int rings) {
@@ -117,12 +120,12 @@ Mesh Torus(float radius, float tubeRadius, Sweep sweep, int rings) {
   return Lathe(std::move(profile), sweep);
 }
 
-Mesh Lathe(Polygon profile, Sweep sweep) {
+Mesh Lathe(Polygon profile, Sweep sweep, bool caps) {
   Mesh mesh;
   profile = Tidied(std::move(profile));
-  if (profile.size() < 3) return mesh;
+  if (profile.size() < (caps ? 3u : 2u)) return mesh;
 
-  std::vector<RimPoint> rim = Rim(profile);
+  std::vector<RimPoint> rim = Rim(profile, caps);
   // A dome's pole faces straight along the axis, whereas a cone's tip keeps the slope of its side.
   for (RimPoint& point : rim)
     if (std::abs(profile[point.corner].x) < 1e-5f && std::abs(point.normal.y) > 0.9f)
@@ -133,7 +136,7 @@ Mesh Lathe(Polygon profile, Sweep sweep) {
     const float angle = end * static_cast<float>(side) / static_cast<float>(sweep.sides);
     return mesh.AddVertex(Turned(profile[rim[i].corner], angle), Turned(rim[i].normal, angle));
   });
-  if (sweep.degrees < 360) {
+  if (caps && sweep.degrees < 360) {
     AddFace(mesh, profile, Turned({1, 0}, -Pi / 2), [](Vec2 point) { return Turned(point, 0); });
     AddFace(mesh, profile, Turned({1, 0}, end + Pi / 2), [&](Vec2 point) { return Turned(point, end); });
   }
@@ -158,7 +161,7 @@ Mesh Extrusion(Polygon outline, float height, float round) {
       levels.push_back(
           {Inset(outline, round * (1 - std::cos(tilt))), half - round * (1 - std::sin(tilt)), tilt});
 
-  const std::vector<RimPoint> rim = Rim(outline);
+  const std::vector<RimPoint> rim = Rim(outline, true);
   AddSheet(mesh, levels.size(), rim.size(), [&](size_t row, size_t i) {
     const Level& level = levels[row];
     const Vec2 point = level.outline[rim[i].corner], outwards = rim[i].normal * std::cos(level.tilt);

@@ -14,14 +14,17 @@ struct Sweep {
 };
 
 Mesh Box(Vec3 size, float round);
-Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, Sweep sweep);
+/// Without `caps` it is an open tube: no discs at its ends, nor flat sides to a part of a turn.
+Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, Sweep sweep, bool caps = true);
 /// `rings` is the number of steps from pole to pole (round the tube, for a torus); 0 takes half the sides, at
 /// least 4 (8 round a tube). A small part needs few: two rings make a double cone.
 Mesh Sphere(float radius, Sweep sweep, int rings = 0);
 Mesh Torus(float radius, float tubeRadius, Sweep sweep, int rings = 0);
 
-/// Turns a closed profile of (radius, y) points; a part of a turn gets flat ends.
-Mesh Lathe(Polygon profile, Sweep sweep);
+/// Turns a closed profile of (radius, y) points; a part of a turn gets flat ends. Without `caps` the profile
+/// is open, its last point not joined back to its first, and a part of a turn has no flat ends: a surface
+/// hidden inside another costs nothing.
+Mesh Lathe(Polygon profile, Sweep sweep, bool caps = true);
 
 /// Raises an outline of (x, z) points; only the top edge is rounded.
 Mesh Extrusion(Polygon outline, float height, float round);

@@ -46,6 +46,26 @@ TEST_F(ModelTest, EveryShapeIsClosedAndHoldsItsVolume) {
   for (const auto& [shape, volume] : cases) EXPECT_NEAR(Volume(Build(shape)), volume, volume / 100) << shape;
 }
 
+TEST_F(ModelTest, ShapesWithoutCapsKeepOnlyTheirOutsideFacingOutwards) {
+  const std::pair<const char*, size_t> cases[] = {
+      {"<Cylinder radius='1' height='2' sides='8' caps='false'/>", 16},
+      {"<Cylinder radius='1' top='0.5' height='2' sides='6' arc='180' caps='false'/>", 12},
+      {"<Cone radius='1' height='0.2' sides='4' arc='180' caps='false'/>", 4},
+      {"<Lathe points='1 0, 1 1, 0 2' sides='6' caps='false'/>", 18},
+      {"<Lathe points='0 2, 1 1, 1 0' sides='6' caps='false'/>", 18},
+  };
+  for (const auto& [shape, triangles] : cases) {
+    const Mesh& mesh = Build(shape);
+    EXPECT_EQ(mesh.TriangleCount(), triangles) << shape;
+    const auto corner = [&](size_t i) { return mesh.Vertices()[mesh.Indices()[i]].position; };
+    for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
+      const Vec3 middle = (corner(i) + corner(i + 1) + corner(i + 2)) / 3.f;
+      const Vec3 face = glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i));
+      EXPECT_GT(glm::dot(face, Vec3(middle.x, 0, middle.z)), 0) << shape << " triangle " << i / 3;
+    }
+  }
+}
+
 TEST_F(ModelTest, GroupsPlaceRepeatAndColourTheirShapes) {
   const Mesh& mesh = Build(
       "<Group at='0 10 0' rotate='0 90 0' scale='2' color='#FF0000'><Box repeat='3' step='0 0 2'/></Group>");
