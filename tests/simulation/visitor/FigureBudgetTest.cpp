@@ -10,7 +10,7 @@ namespace {
 
 /// A figure is some 15 by 25 pixels on the island, and a crowd of them queues at every shop: each one has to
 /// stay light enough to draw by the dozen.
-constexpr int MostTriangles = 700;
+constexpr int MostTriangles = 480;
 
 int SeenTriangles(Engine::SceneObject& figure) {
   int triangles = 0;
