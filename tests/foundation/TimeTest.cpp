@@ -39,11 +39,14 @@ TEST(LogicTimeDownCounter, RingsOnceAndAgainWhenExtended) {
   const auto listening = counter.bellListener.Connect([&] { ++rings; });
 
   EXPECT_FALSE(counter.UpdateTime(299));
+  EXPECT_FALSE(counter.Belled());
   EXPECT_TRUE(counter.UpdateTime(1));
   EXPECT_FALSE(counter.UpdateTime(1000));
   EXPECT_EQ(rings, 1);
+  EXPECT_TRUE(counter.Belled());
 
   counter.AddInterval(120);
+  EXPECT_FALSE(counter.Belled());
   EXPECT_EQ(counter.LeftTime(), TimeSpan::FromSeconds(120));
   EXPECT_FALSE(counter.UpdateTime(119));
   EXPECT_TRUE(counter.UpdateTime(5));

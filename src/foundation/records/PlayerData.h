@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "foundation/amounts/Coin.h"
 #include "foundation/records/IslandData.h"
@@ -12,6 +13,10 @@ namespace Halvora {
 /// The root of the player's saved progress.
 class PlayerData {
  public:
+  PlayerData() = default;
+  /// Created now, with these islands.
+  explicit PlayerData(std::map<int, IslandData> islands) : islands(std::move(islands)) {}
+
   /// The record of a new player. The data tables must be loaded.
   static std::shared_ptr<PlayerData> CreateSample();
 
@@ -27,6 +32,8 @@ class PlayerData {
   /// When the free gold bars and the free treasure box were last fetched; tick 0 until then.
   Engine::DateTime FreeCoinFecthTime;
   Engine::DateTime FreeTreasureBoxTime;
+  /// Not saved and not read: each island keeps its own leave time.
+  Engine::DateTime leaveTime;
   /// Only carried through the save: the tutorial keeps its step under a key of its own.
   int guideStep = 0;
   /// By island id.

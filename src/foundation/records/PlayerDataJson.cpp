@@ -59,6 +59,7 @@ void Read(const JsonRecord& json, CommodityData& dish) {
 }
 
 Json Write(const ShopData& shop) {
+  shop.OnBeforeSerialize();
   return {{"index", shop.index},
           {"_shopConfigId", shop.Config() ? shop.ID() : 0},
           {"level", shop.level},
@@ -82,12 +83,14 @@ void Read(const JsonRecord& json, ShopData& shop) {
 }
 
 Json Write(const MortgageManagerData& ship) {
-  return {{"level", ship.Level()}, {"m_TurboTimeTicks", ship.TurboDeadline().Ticks()}};
+  ship.OnBeforeSerialize();
+  return {{"level", ship.Level()}, {"m_TurboTimeTicks", ship.TurboTimeTicks()}};
 }
 
 void Read(const JsonRecord& json, MortgageManagerData& ship) {
   ship.SetLevel(static_cast<int>(json["level"].Clamped(1, HighestLevel)));
-  ship.SetTurboDeadline(DateTime::FromTicks(json["m_TurboTimeTicks"].Clamped(0, DateTime::MaxTicks)));
+  ship.SetTurboTimeTicks(json["m_TurboTimeTicks"].Clamped(0, DateTime::MaxTicks));
+  ship.OnAfterDeserialize();
 }
 
 void ReadKeepers(const JsonRecord& json, IslandData& island) {
@@ -113,6 +116,7 @@ void ReadShops(const JsonRecord& json, IslandData& island) {
     const int slot = slots[i].Int();
     const auto shop = std::make_shared<ShopData>();
     Read(shops[i], *shop);
+    shop->OnAfterDeserialize();
     shops[i].Require(shop->index == slot, "is listed under another slot");
     shops[i].Require(!island.shops.contains(slot), "is listed twice");
     island.AddShopData(slot, shop);

@@ -37,6 +37,9 @@ class ShopData final : public ShopDataBase {
   /// The highest level that the budget buys when each price is multiplied by `discount`.
   int GetMaxUpgradeLevel(const Money& budget, float discount) const;
 
+  /// A shop read from the save is not new.
+  void OnAfterDeserialize() override { IsNew = false; }
+
   int level = 1;
   /// The shop has just been opened; not saved.
   bool IsNew = false;

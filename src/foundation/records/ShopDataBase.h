@@ -33,6 +33,10 @@ class ShopDataBase : public Game::EntityData {
   Engine::Quat InitRotation{1, 0, 0, 0};
   Engine::Vec3 InitSize{0};
 
+  /// Called by the save's writer just before, and by its reader just after, the record's fields.
+  virtual void OnBeforeSerialize() const {}
+  virtual void OnAfterDeserialize() {}
+
  protected:
   ShopDataBase() = default;
   explicit ShopDataBase(const ShopConfig& cfg) { UpdateFromMapConfig(cfg); }

@@ -122,10 +122,26 @@ void GameEntry::Declare(Engine::Fields& fields) {
 }
 
 void GameEntry::OnStart() {
-  m_SceneLoaded = Event().Subscribe<LoadSceneSuccessEventArgs>([this](const auto&) {
-    if (m_EntryCamera) m_EntryCamera->SetActive(false);
-  });
+  InitBuiltinComponents();
+  InitCustomComponents();
+  m_SceneLoaded = Event().Subscribe<LoadSceneSuccessEventArgs>([this](const auto&) { OnSceneLoadSuccess(); });
   Procedure().StartProcedures<ProcedureLaunch, ProcedurePreload, ProcedurePlay>();
+}
+
+void GameEntry::InitBuiltinComponents() {
+  (void)Base(), (void)Config(), (void)DataNode(), (void)DataTable(), (void)Debugger(), (void)Download();
+  (void)Entity(), (void)Event(), (void)Fsm(), (void)Localization(), (void)Network(), (void)ObjectPool();
+  (void)Procedure(), (void)Resource(), (void)Scene(), (void)Setting(), (void)Sound(), (void)UI(),
+      (void)WebRequest();
+}
+
+void GameEntry::InitCustomComponents() {
+  (void)Shop(), (void)Achievement(), (void)Card(), (void)MagicStoreKeeper(), (void)Advertisement();
+  (void)Island(), (void)Notification(), (void)Purchaser(), (void)AnalysisManager();
+}
+
+void GameEntry::OnSceneLoadSuccess() {
+  if (m_EntryCamera && m_EntryCamera->Active()) m_EntryCamera->SetActive(false);
 }
 
 void GameEntry::OnApplicationPause(bool isPause) {

@@ -86,6 +86,11 @@ class GameEntry : public Engine::SceneBehaviour {
 
  private:
   void OnStart() override;
+  /// Look every framework component, then every game component, up in the order of the accessors above,
+  /// so that a launch scene that lacks one fails as it starts, naming it.
+  static void InitBuiltinComponents();
+  static void InitCustomComponents();
+  void OnSceneLoadSuccess();
   void OnApplicationPause(bool isPause) override;
   void OnQuit() override;
   void OnDestroy() override;

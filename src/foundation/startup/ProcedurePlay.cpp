@@ -14,14 +14,18 @@ ProcedurePlay::~ProcedurePlay() = default;
 
 void ProcedurePlay::OnEnter() {
   Framework::FrameworkLog::Info("ProcedurePlay onEnter");
-  m_SceneLoaded =
-      GameEntry::Event().Subscribe<Framework::LoadSceneSuccessEventArgs>([this](const auto&) { InitGame(); });
+  m_SceneLoaded = GameEntry::Event().Subscribe<Framework::LoadSceneSuccessEventArgs>(
+      [this](const auto&) { OnSceneLoaded(); });
   GameEntry::Scene().LoadScene(AssetUtility::GetSceneAsset("GameScene"));
 }
 
 void ProcedurePlay::OnLeave(bool) {
   Framework::FrameworkLog::Info("ProcedurePlay OnLeave");
   m_SceneLoaded = {};
+}
+
+void ProcedurePlay::OnSceneLoaded() {
+  InitGame();
 }
 
 void ProcedurePlay::InitGame() {

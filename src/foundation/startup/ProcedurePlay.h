@@ -23,6 +23,7 @@ class ProcedurePlay final : public Framework::Procedure {
  private:
   void OnEnter() override;
   void OnLeave(bool isShutdown) override;
+  void OnSceneLoaded();
   void InitGame();
 
   std::unique_ptr<Game::ShopGame> game;

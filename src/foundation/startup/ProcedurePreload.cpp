@@ -59,22 +59,34 @@ void ProcedurePreload::OnLeave(bool) {
 }
 
 void ProcedurePreload::WatchLoads() {
-  Await<LoadDataTableSuccessEventArgs>([this](const auto& table) {
-    m_Pending.erase(TableKey(table.DataTableName));
-    FrameworkLog::Info("Load data table '{0}' OK.", table.DataTableName);
-  });
-  Await<LoadDataTableFailureEventArgs>([](const auto& table) {
-    FrameworkLog::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.",
-                        table.DataTableName, table.AssetName, table.ErrorMessage);
-  });
-  Await<LoadDictionarySuccessEventArgs>([this](const auto& dictionary) {
-    m_Pending.erase(DictionaryKey(dictionary.DictionaryName));
-    FrameworkLog::Info("Load dictionary '{0}' OK.", dictionary.DictionaryName);
-  });
-  Await<LoadDictionaryFailureEventArgs>([](const auto& dictionary) {
-    FrameworkLog::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.",
-                        dictionary.DictionaryName, dictionary.AssetName, dictionary.ErrorMessage);
-  });
+  Await<LoadDataTableSuccessEventArgs>([this](const auto& args) { OnLoadDataTableSuccess(args); });
+  Await<LoadDataTableFailureEventArgs>([this](const auto& args) { OnLoadDataTableFailure(args); });
+  Await<LoadDictionarySuccessEventArgs>([this](const auto& args) { OnLoadDictionarySuccess(args); });
+  Await<LoadDictionaryFailureEventArgs>([this](const auto& args) { OnLoadDictionaryFailure(args); });
+}
+
+void ProcedurePreload::OnLoadDataTableSuccess(const LoadDataTableSuccessEventArgs& table) {
+  m_Pending.erase(TableKey(table.DataTableName));
+  FrameworkLog::Info("Load data table '{0}' OK.", table.DataTableName);
+}
+
+void ProcedurePreload::OnLoadDataTableFailure(const LoadDataTableFailureEventArgs& table) {
+  FrameworkLog::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.",
+                      table.DataTableName, table.AssetName, table.ErrorMessage);
+}
+
+void ProcedurePreload::OnLoadDictionarySuccess(const LoadDictionarySuccessEventArgs& dictionary) {
+  m_Pending.erase(DictionaryKey(dictionary.DictionaryName));
+  FrameworkLog::Info("Load dictionary '{0}' OK.", dictionary.DictionaryName);
+}
+
+void ProcedurePreload::OnLoadDictionaryFailure(const LoadDictionaryFailureEventArgs& dictionary) {
+  FrameworkLog::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.",
+                      dictionary.DictionaryName, dictionary.AssetName, dictionary.ErrorMessage);
+}
+
+void ProcedurePreload::OnUIOpened(const OpenUIFormSuccessEventArgs& opened) {
+  if (auto* loading = dynamic_cast<UI_Loading*>(opened.Form.Get())) m_UiLoading = loading;
 }
 
 void ProcedurePreload::PreloadResources() {
@@ -87,10 +99,8 @@ void ProcedurePreload::PreloadResources() {
 }
 
 void ProcedurePreload::OpenLoadingForm() {
-  m_Connections.push_back(
-      GameEntry::Event().Subscribe<OpenUIFormSuccessEventArgs>([this](const auto& opened) {
-        if (auto* loading = dynamic_cast<UI_Loading*>(opened.Form.Get())) m_UiLoading = loading;
-      }));
+  m_Connections.push_back(GameEntry::Event().Subscribe<OpenUIFormSuccessEventArgs>(
+      [this](const OpenUIFormSuccessEventArgs& opened) { OnUIOpened(opened); }));
   GameEntry::UI().OpenUIForm(UI_Loading::AssetPath, "DefaultGroup", UI_Loading::UICardDto{});
 }
 

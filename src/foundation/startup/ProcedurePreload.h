@@ -9,6 +9,14 @@
 
 class UI_Loading;
 
+namespace Framework {
+struct LoadDataTableSuccessEventArgs;
+struct LoadDataTableFailureEventArgs;
+struct LoadDictionarySuccessEventArgs;
+struct LoadDictionaryFailureEventArgs;
+struct OpenUIFormSuccessEventArgs;
+}  // namespace Framework
+
 namespace Halvora {
 
 /// Loads the tables, the dictionary and the player's records behind the loading form. If a load fails, the
@@ -29,6 +37,11 @@ class ProcedurePreload final : public Framework::Procedure {
   void WatchLoads();
   void PreloadResources();
   void OpenLoadingForm();
+  void OnLoadDataTableSuccess(const Framework::LoadDataTableSuccessEventArgs& table);
+  void OnLoadDataTableFailure(const Framework::LoadDataTableFailureEventArgs& table);
+  void OnLoadDictionarySuccess(const Framework::LoadDictionarySuccessEventArgs& dictionary);
+  void OnLoadDictionaryFailure(const Framework::LoadDictionaryFailureEventArgs& dictionary);
+  void OnUIOpened(const Framework::OpenUIFormSuccessEventArgs& opened);
   bool LoadingFinished() const;
   static void LoadGameComponents();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@
 /// A kind of shop. Its styles count from 0 and follow one another as its level rises.
 class DRShop final : public Halvora::TableRow {
  public:
+  using TextLists = std::map<Framework::Language, std::vector<std::string>>;
+
+  DRShop();
+
   /// How much each level costs more than the one before.
   float Factor() const { return m_Factor; }
   const Halvora::Money& BaseCost() const { return m_BaseCost; }
@@ -24,6 +29,10 @@ class DRShop final : public Halvora::TableRow {
   const std::string& Name() const { return m_Name; }
   int CharactorId() const { return m_CharactorId; }
   const Engine::Vec3& StoreKeeperPosition() const { return m_StoreKeeperPosition; }
+  /// The style models by language: one list for simplified Chinese, one for English.
+  const TextLists& AssetPaths() const { return m_AssetPaths; }
+  /// The style pictures by language; both languages share one list.
+  const TextLists& SpriteIds() const { return m_SpriteIds; }
 
   int GetLevelStyle(int level) const;
   /// -1 after the last style.
@@ -48,7 +57,6 @@ class DRShop final : public Halvora::TableRow {
   std::string m_Name;
   int m_CharactorId = 0;
   Engine::Vec3 m_StoreKeeperPosition{};
-  std::vector<std::string> m_ChineseAssetPaths;
-  std::vector<std::string> m_EnglishAssetPaths;
-  std::vector<std::string> m_SpriteIds;
+  TextLists m_AssetPaths;
+  TextLists m_SpriteIds;
 };

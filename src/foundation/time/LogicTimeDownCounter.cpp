@@ -13,9 +13,16 @@ void LogicTimeDownCounter::SetInterval(float seconds) {
   m_Running = true;
 }
 
+void LogicTimeDownCounter::AddInterval(float seconds) {
+  m_TimeInterval += seconds;
+  if (!m_Running) m_Belled = false;
+  m_Running = true;
+}
+
 void LogicTimeDownCounter::Restart() {
   m_TimePassed = 0;
   m_Running = true;
+  m_Belled = false;
 }
 
 bool LogicTimeDownCounter::UpdateTime(float elapseSeconds) {
@@ -24,6 +31,7 @@ bool LogicTimeDownCounter::UpdateTime(float elapseSeconds) {
   if (!Reach()) return false;
 
   m_Running = false;
+  m_Belled = true;
   bellListener.Emit();
   return true;
 }

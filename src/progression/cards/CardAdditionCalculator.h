@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "progression/Additions.h"
@@ -8,14 +9,18 @@
 
 namespace Halvora {
 
-/// Turns the cards' levels into bonuses. It reads the cards as they are now, so they must outlive it.
+/// Turns the cards' levels into bonuses. The cards must outlive it. The fixed bonuses follow the cards as
+/// they are now; the dishes' bonuses follow them as they were at the last `UpdateCards`.
 class CardAdditionCalculator final : public ICommodityPriceAddition,
                                      public IIslandProfitAddition,
                                      public Game::IMortgageManagerAddition,
                                      public IShopUpgradeDiscount,
                                      public IIslandUpgradeBeanAddition {
  public:
-  explicit CardAdditionCalculator(const std::vector<CardData>& cards) : m_Cards(cards) {}
+  explicit CardAdditionCalculator(const std::vector<CardData>& cards) { UpdateCards(cards); }
+
+  /// Takes these cards and sums their effects again by dish.
+  void UpdateCards(const std::vector<CardData>& cards);
 
   /// The card's effect, or 0 if it is locked or unknown.
   float GetCardAddition(int cardId) const;
@@ -30,7 +35,9 @@ class CardAdditionCalculator final : public ICommodityPriceAddition,
   float GetMoveSpeedAddition() const override { return GetCapacityAddition() > 0 ? 0.25f : 0; }
 
  private:
-  const std::vector<CardData>& m_Cards;
+  const std::vector<CardData>* m_Cards;
+  /// By dish id; cards without a dish sum under 0.
+  std::map<int, float> commodityAdditions;
 };
 
 }  // namespace Halvora

@@ -88,6 +88,7 @@ void CardComponent::Load() {
     const CardData* card = FindBy(stored.Cards, &CardData::CardId, row.Id());
     m_Cards.push_back(card ? *card : CardData(row));
   }
+  m_CardAdditionCalculator.UpdateCards(m_Cards);
   m_Inited = true;
   Framework::FrameworkLog::Info("[CardComponent]cards inited, load count:{0}", stored.Cards.size());
 }
@@ -124,11 +125,13 @@ std::vector<CardData> CardComponent::GetRandomCard(int num) const {
 const CardData* CardComponent::AddCard(int cardId, int num) {
   CardData* card = FindBy(m_Cards, &CardData::CardId, cardId);
   if (card && num > 0) card->Add(num);
+  m_CardAdditionCalculator.UpdateCards(m_Cards);
   return card;
 }
 
 void CardComponent::UpgradeCard(int cardId) {
-  if (CardData* card = FindBy(m_Cards, &CardData::CardId, cardId)) card->Upgrade();
+  CardData* card = FindBy(m_Cards, &CardData::CardId, cardId);
+  if (card && card->Upgrade()) m_CardAdditionCalculator.UpdateCards(m_Cards);
 }
 
 void CardComponent::OnApplicationPause(bool isPause) {

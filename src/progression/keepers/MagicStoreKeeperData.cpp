@@ -14,7 +14,7 @@ namespace Halvora {
 namespace {
 
 std::int64_t FibonacciCost(int baseCost, int level) {
-  return std::int64_t{baseCost} * Orvel::Math::Fibonacci::Calc(level + 2);
+  return std::int64_t{baseCost} * Orvel::Math::MathLib::fibonacci[level + 2];
 }
 
 int ToPrice(std::int64_t cost) {

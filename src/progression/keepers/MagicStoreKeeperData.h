@@ -9,8 +9,18 @@
 
 namespace Halvora {
 
+/// Something whose level rises: `OnLevelUp` carries it and the number of levels gained.
+template <class T>
+class ILevelUpEvent {
+ public:
+  Engine::Signal<T&, int> OnLevelUp;
+
+ protected:
+  ~ILevelUpEvent() = default;
+};
+
 /// A keeper bought with gold bars, who raises every dish's price and most of all a favourite's.
-class MagicStoreKeeperData final : public StoreKeeperData {
+class MagicStoreKeeperData final : public StoreKeeperData, public ILevelUpEvent<MagicStoreKeeperData> {
  public:
   MagicStoreKeeperData(const DRMagicStoreKeeper& config, const DRCharactor* charactor, int level);
 
@@ -45,9 +55,6 @@ class MagicStoreKeeperData final : public StoreKeeperData {
   /// False if the keeper is unlocked already. The caller pays first, here and for `Upgrade`.
   bool Unlock() { return !Unlocked() && Upgrade(); }
   bool Upgrade();
-
-  /// Carries the number of levels gained.
-  Engine::Signal<MagicStoreKeeperData&, int> OnLevelUp;
 
  private:
   const DRMagicStoreKeeper& m_Config;

@@ -17,12 +17,13 @@ const std::string SaveKey(Constant::DataSaveKey::IslandData);
 const Money FirstPrice(Constant::GameConfig::card_base_money);
 
 struct IslandDataCollection {
-  std::map<int, Money> data;
+  std::map<int, IslandComponent::IslandBaseData> data;
 };
 
 void to_json(Json& json, const IslandDataCollection& collection) {
   json = {{"_keys", Json::array()}, {"_values", Json::array()}};
-  for (const auto& [island, price] : collection.data) {
+  for (const auto& [island, base] : collection.data) {
+    const Money& price = base.moneyBox;
     json["_keys"].push_back(island);
     json["_values"].push_back(
         {{"moneyBox", {{"currencyType", static_cast<int>(price.Type())}, {"value", price.Value()}}}});
@@ -38,7 +39,8 @@ void from_json(const Json& document, IslandDataCollection& collection) {
     const JsonRecord price = values[i]["moneyBox"];
     const JsonRecord currency = price["currencyType"];
     currency.Require(currency.Int() == static_cast<int>(CurrencyType::Money), "is not money");
-    collection.data.insert_or_assign(keys[i].Int(1), Money(price["value"].Amount()));
+    collection.data.insert_or_assign(keys[i].Int(1),
+                                     IslandComponent::IslandBaseData{Money(price["value"].Amount())});
   }
 }
 
@@ -46,12 +48,12 @@ void from_json(const Json& document, IslandDataCollection& collection) {
 
 void IslandComponent::Load() {
   m_Loaded = true;
-  m_MoneyBox.clear();
+  islandBaseData.clear();
   const std::string text = GameEntry::Setting().GetString(SaveKey);
   if (text.empty()) return;
   Engine::Log::Info("[IslandDataCollection]Load:{}", text);
   try {
-    m_MoneyBox = Framework::JsonCodec::ToObject<IslandDataCollection>(text).data;
+    islandBaseData = Framework::JsonCodec::ToObject<IslandDataCollection>(text).data;
   } catch (const Framework::JsonError& error) {
     GameEntry::Setting().SetAside(SaveKey, fmt::format("the box prices start afresh: {}", error.what()));
   }
@@ -59,7 +61,7 @@ void IslandComponent::Load() {
 
 void IslandComponent::Save() {
   if (!m_Loaded) return;
-  const std::string text = Framework::JsonCodec::ToJson(IslandDataCollection{m_MoneyBox});
+  const std::string text = Framework::JsonCodec::ToJson(IslandDataCollection{islandBaseData});
   Engine::Log::Error("[IslandDataCollection] save state:{}", text);
   if (text.empty()) return;
   GameEntry::Setting().SetString(SaveKey, text);
@@ -67,14 +69,16 @@ void IslandComponent::Save() {
 }
 
 Money IslandComponent::GetMoneyBoxById(int island) const {
-  const auto stored = m_MoneyBox.find(island);
-  if (stored == m_MoneyBox.end()) return FirstPrice;
-  Engine::Log::Error("data.moneyBox:{}", stored->second.ToFormatString());
-  return stored->second > FirstPrice ? stored->second : FirstPrice;
+  const auto stored = islandBaseData.find(island);
+  if (stored == islandBaseData.end()) return FirstPrice;
+  const Money& price = stored->second.moneyBox;
+  Engine::Log::Error("data.moneyBox:{}", price.ToFormatString());
+  return price > FirstPrice ? price : FirstPrice;
 }
 
 void IslandComponent::IncreaseBoxMoney(int island) {
-  m_MoneyBox.insert_or_assign(island, GetMoneyBoxById(island) * Constant::GameConfig::card_multiple_money);
+  islandBaseData.insert_or_assign(
+      island, IslandBaseData{GetMoneyBoxById(island) * Constant::GameConfig::card_multiple_money});
 }
 
 void IslandComponent::OnApplicationPause(bool isPause) {

@@ -6,11 +6,20 @@
 #include "platform/framework/core/FrameworkComponent.h"
 
 namespace Halvora {
+namespace Game {
+class ShopGame;
+struct ShopGameEventArgs;
+}  // namespace Game
 
 /// The money price of a treasure box on each island, which grows with every box bought with money. It saves
 /// the prices on pause and at quit.
 class IslandComponent final : public Framework::FrameworkComponent {
  public:
+  /// What is kept of one island.
+  struct IslandBaseData {
+    Money moneyBox;
+  };
+
   /// Stored prices that cannot be used are reported, and every island starts from the first price.
   void Load();
   /// Writes nothing before `Load`, so that a pause during loading keeps the stored prices.
@@ -20,12 +29,14 @@ class IslandComponent final : public Framework::FrameworkComponent {
   Money GetMoneyBoxById(int island) const;
   /// After a box bought with money.
   void IncreaseBoxMoney(int island);
+  /// No island event changes a box price.
+  void OnEvent(Game::ShopGame& /*sender*/, const Game::ShopGameEventArgs& /*args*/) {}
 
  private:
   void OnApplicationPause(bool isPause) override;
   void OnQuit() override { Save(); }
 
-  std::map<int, Money> m_MoneyBox;
+  std::map<int, IslandBaseData> islandBaseData;
   bool m_Loaded = false;
 };
 

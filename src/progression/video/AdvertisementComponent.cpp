@@ -28,14 +28,14 @@ void AdvertisementComponent::PlayRewardVideo(std::function<void(bool rewarded)> 
 
 void AdvertisementComponent::OnRewardVideoFinished(std::string_view response) {
   lastPlayFinishedTime = static_cast<float>(Engine::World::Current().Time());
-  m_videoResult = std::string(response);
+  m_videoResult = VideoResult{std::string(response)};
   if (!m_isPaused) doCallback();
   m_Playing = false;
 }
 
 void AdvertisementComponent::doCallback() {
   if (!m_videoResult) return;
-  const bool ok = *m_videoResult != "error";
+  const bool ok = m_videoResult->msg != "error";
   try {
     if (const auto onFinished = std::exchange(m_OnFinished, {})) {
       onFinished(ok);

@@ -19,6 +19,10 @@ struct RewardVideoCompletedEvent {};
 class AdvertisementComponent final : public Framework::FrameworkComponent {
  public:
   using RewardVideoCompletedEvent = Halvora::RewardVideoCompletedEvent;
+  /// An answer as the adapter gave it.
+  struct VideoResult {
+    std::string msg;
+  };
 
   /// A new request drops the callback of an open one, which is then never called. The callback may run
   /// before this returns, and runs while `Playing` is still true.
@@ -44,7 +48,7 @@ class AdvertisementComponent final : public Framework::FrameworkComponent {
   Engine::Handle<AdvertisementHelper> m_AdvertisementHelper;
   bool m_Playing = false;
   bool m_isPaused = false;
-  std::optional<std::string> m_videoResult;
+  std::optional<VideoResult> m_videoResult;
 };
 
 }  // namespace Halvora

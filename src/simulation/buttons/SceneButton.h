@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/SceneBehaviour.h"
 
 namespace Halvora::Game {
@@ -17,4 +18,10 @@ class SceneButton : public Engine::SceneBehaviour {
 
   int shopIndex = -1;
   GameObjectType objectType = GameObjectType::NONE;
+  /// The button's own object, from its creation on.
+  Engine::Handle<Engine::SceneObject> CachedGameObject;
+
+ protected:
+  /// A button that overrides this calls it first.
+  void OnCreate() override { CachedGameObject = Object(); }
 };

@@ -7,6 +7,7 @@
 #include "ui/core/FlashMaterial.h"
 
 void SceneButtonEntrance::OnCreate() {
+  SceneButton::OnCreate();
   m_FlashMaterial = &Object().GetOrAdd<Orvel::Components::FlashMaterial>();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/core/FlashMaterial.h"
 
 void SceneButtonQueue::OnCreate() {
+  SceneButton::OnCreate();
   std::shared_ptr<Engine::Material> shared;
   for (Engine::Model* model : Object().AllBelow<Engine::Model>()) {
     if (!shared) shared = model->GetMaterial();

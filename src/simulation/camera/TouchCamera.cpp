@@ -28,9 +28,12 @@ Engine::Tween TouchCamera::GoHome() {
   return PanTo(m_Home.x, m_Home.z);
 }
 
-std::optional<Engine::RayHit> TouchCamera::CheckRayHitObject(Engine::Vec2 screenPoint) const {
-  if (!m_PanZoomCamera) return std::nullopt;
-  auto hit = m_PanZoomCamera->HitAt(screenPoint);
-  if (hit && hit->Object && hit->Object->Tag() != "scene_button") return std::nullopt;
-  return hit;
+const TouchCamera::RayHitObject TouchCamera::RayHitObject::None{};
+
+TouchCamera::RayHitObject TouchCamera::CheckRayHitObject(Engine::Vec2 screenPoint) const {
+  if (!camera_binded) return RayHitObject::None;
+  const Engine::Ray ray = camera_binded->ScreenRay(screenPoint);
+  const std::optional<Engine::RayHit> hit = Engine::CastRay(ray);
+  if (!hit || !hit->Object || hit->Object->Tag() != "scene_button") return RayHitObject::None;
+  return {hit->Object, ray, *hit, true};
 }

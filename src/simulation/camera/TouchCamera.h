@@ -5,6 +5,7 @@
 #include "platform/engine/input/BoxCollider.h"
 #include "platform/engine/scene/Handle.h"
 #include "platform/engine/scene/SceneBehaviour.h"
+#include "platform/engine/scene/Signal.h"
 #include "platform/engine/tween/Tween.h"
 
 namespace Engine {
@@ -22,6 +23,15 @@ class TouchCamera final : public Engine::SceneBehaviour {
  public:
   enum class State { Manual = 0, FocusShop = 1 };
 
+  /// What a ray through a screen point met; `None` met nothing.
+  struct RayHitObject {
+    Engine::Handle<Engine::SceneObject> gameObject;
+    Engine::Ray ray;
+    Engine::RayHit hitInfo;
+    bool isHit = false;
+    static const RayHitObject None;
+  };
+
   bool Moveable() const;
   void SetMoveable(bool moveable);
   State ControlState() const { return state; }
@@ -36,10 +46,14 @@ class TouchCamera final : public Engine::SceneBehaviour {
   Engine::Vec3 CalcLookAtPosition(const Engine::SceneObject&, const Engine::Camera&, Engine::Vec2) const {
     return Engine::Vec3(0);
   }
-  /// What a tap at that screen point would pick.
-  std::optional<Engine::RayHit> CheckRayHitObject(Engine::Vec2 screenPoint) const;
+  /// The scene button that a tap at that screen point would pick, or `None`.
+  RayHitObject CheckRayHitObject(Engine::Vec2 screenPoint) const;
   Engine::PanZoomCamera* PanZoom() const { return m_PanZoomCamera.Get(); }
   Engine::Camera* BindedCamera() const { return camera_binded.Get(); }
+
+  /// Taps reach scene buttons through the rig's picking; this list is kept for listeners of the rig itself
+  /// and is not raised by it.
+  Engine::Signal<TouchCamera&, Engine::SceneObject&> OnClickListener;
 
  protected:
   void OnCreate() override;

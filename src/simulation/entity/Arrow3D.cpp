@@ -3,17 +3,17 @@
 namespace Halvora::Game {
 
 Arrow3D& Arrow3D::Hide() {
-  Object().SetActive(false);
+  CachedGameObject().SetActive(false);
   return *this;
 }
 
 Arrow3D& Arrow3D::Show() {
-  if (!Object().Active()) Object().SetActive(true);
+  if (!CachedGameObject().Active()) Object().SetActive(true);
   return *this;
 }
 
 Arrow3D& Arrow3D::PointTo(const Engine::SceneObject& target, Engine::Vec3 offset) {
-  Object().SetPosition(target.Position() + offset);
+  CachedGameObject().SetPosition(target.Position() + offset);
   return Show();
 }
 

@@ -11,6 +11,8 @@ class Arrow3D final : public Framework::EntityBehaviour {
   Arrow3D& Show();
   /// Stands on the target, moved by `offset`, and shows itself.
   Arrow3D& PointTo(const Engine::SceneObject& target, Engine::Vec3 offset = Engine::Vec3(0));
+
+  Engine::SceneObject& CachedGameObject() const { return Object(); }
 };
 
 }  // namespace Halvora::Game

@@ -2,7 +2,13 @@
 
 #include <vector>
 
+#include "platform/engine/routine/Routine.h"
+#include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/SceneBehaviour.h"
+
+namespace Engine {
+class ParticleSystem;
+}
 
 namespace Halvora::Game {
 
@@ -19,6 +25,8 @@ class CollectMoneyEffect final : public Engine::SceneBehaviour {
   int ShownCount() const { return m_Shown; }
   /// Switches the collecting burst, if the template has one.
   void SetEffectActive(bool active);
+  /// Sends notes flying towards `pos` for 2 s: the shorter the collection, in seconds, the faster and denser.
+  void Play(Engine::Vec3 pos, float collectDuration);
 
   void Declare(Engine::Fields& fields) override;
 
@@ -29,7 +37,9 @@ class CollectMoneyEffect final : public Engine::SceneBehaviour {
  private:
   void OnFrame(float elapsed) override;
   void ShowHeap(float p);
+  Engine::Routine SwitchEffectOff();
 
+  Engine::Handle<Engine::ParticleSystem> moneyParticleSystem;
   Engine::Handle<Engine::SceneObject> MoneyEffect;
   std::vector<Engine::Handle<Engine::SceneObject>> moneys;
   int m_MoneyCount = 0;

@@ -11,7 +11,7 @@ class Entity : public Framework::EntityBehaviour {
   ~Entity() override { ForgetMapNode(); }
 
   /// Hands out 1, 2, 3 and so on, for as long as the process runs.
-  static int nextEntityId() { return s_NextId++; }
+  static int nextEntityId() { return ENTITY_ID_GENERATOR++; }
 
   /// The cell it stands on, or null.
   IslandMap::MapNode* CurrentMapNode() const { return currentMapNode.Get(); }
@@ -26,7 +26,7 @@ class Entity : public Framework::EntityBehaviour {
 
  private:
   Engine::Handle<IslandMap::MapNode> currentMapNode;
-  static inline int s_NextId = 1;
+  static inline int ENTITY_ID_GENERATOR = 1;
 };
 
 /// A shop or a locked plot: what a building slot can hold.

@@ -185,10 +185,21 @@ std::optional<IslandMap::Path> ShopGame::FindPath(IslandMap::Point from, IslandM
   return map->FindPath(from, to, entity, std::move(mapNodeTypes));
 }
 
+std::optional<IslandMap::Path> ShopGame::FindPath(Entity* entity, const IslandMap::MapNode& fromNode,
+                                                  IslandMap::Point to) {
+  return FindPath(entity, fromNode, to, {});
+}
+
+std::optional<IslandMap::Path> ShopGame::FindPath(Entity* entity, const IslandMap::MapNode& fromNode,
+                                                  IslandMap::Point to,
+                                                  std::vector<MapNodeType> mapNodeTypes) {
+  return FindPath(fromNode.GetPoint(), to, entity, std::move(mapNodeTypes));
+}
+
 std::optional<IslandMap::Path> ShopGame::FindLeavePath(Visitor& visitor) {
   const IslandMap::Point from = visitor.CurrentMapNode()->GetPoint();
   const IslandMap::Point to = map->ExitNode()->GetPoint();
-  auto path = FindPath(from, to, &visitor, {MapNodeType::Out, MapNodeType::Road});
+  auto path = FindPath(&visitor, *visitor.CurrentMapNode(), to, {MapNodeType::Out, MapNodeType::Road});
   if (!path) {
     FrameworkLog::Warning("[Find Path Failed]from:{0} to:{1}",
                           "(" + std::to_string(from.X) + "," + std::to_string(from.Y) + ")",

@@ -54,6 +54,23 @@ class ShopGame {
  public:
   enum class GameState { Init = 0, Play = 1, Pause = 2, Reload = 3, ShutDown = 4 };
   enum FsmEventId { SolicitVisitorEvent = 0 };
+
+  // The island's events, by the names that listeners know them by.
+  using ShopGameEventId = Game::ShopGameEventId;
+  using ShopGameEventArgs = Game::ShopGameEventArgs;
+  using MoneyChangedEventArgs = Game::MoneyChangedEventArgs;
+  using UpgradeCounterEventArgs = Game::UpgradeCounterEventArgs;
+  using UnlockCounterEventArgs = Game::UnlockCounterEventArgs;
+  using UnlockDirectorEventArgs = Game::UnlockDirectorEventArgs;
+  using UpgradeManagerEventArgs = Game::UpgradeManagerEventArgs;
+  using PrestigeEventArgs = Game::PrestigeEventArgs;
+  using SolicitVisitorEventArgs = Game::SolicitVisitorEventArgs;
+  using ShopGameEventUrgentOrder = Game::ShopGameEventUrgentOrder;
+  using ShopGameEventProfitSpeedChanged = Game::ShopGameEventProfitSpeedChanged;
+  using ShopGameEventReputationChanged = Game::ShopGameEventReputationChanged;
+  using ShopGameEventCommodityResearch = Game::ShopGameEventCommodityResearch;
+  using DoubleProfitEventArgs = Game::DoubleProfitEventArgs;
+
   struct GameFunctionSwitch {
     /// While false no shop shows its upgrade arrow.
     bool ShopUpgradeFlag = true;
@@ -107,9 +124,17 @@ class ShopGame {
   /// Everything shown since the last reset, in show order.
   int LoadedEntityCount() const { return static_cast<int>(m_LoadedEntities.size()); }
   bool Inited() const { return initState == 2; }
+  /// True marks the island as built, false as to be built again.
+  void SetInited(bool inited) { initState = inited ? 2 : 0; }
   Engine::SceneObject* Entrance() const;
 
   std::optional<IslandMap::Path> FindPath(IslandMap::Point from, IslandMap::Point to, Entity* entity,
+                                          std::vector<IslandMap::MapNodeType> mapNodeTypes);
+  /// From the node's cell, over every kind but walls unless kinds are given.
+  std::optional<IslandMap::Path> FindPath(Entity* entity, const IslandMap::MapNode& fromNode,
+                                          IslandMap::Point to);
+  std::optional<IslandMap::Path> FindPath(Entity* entity, const IslandMap::MapNode& fromNode,
+                                          IslandMap::Point to,
                                           std::vector<IslandMap::MapNodeType> mapNodeTypes);
   /// Logs a warning and answers nothing when the exit cannot be reached.
   std::optional<IslandMap::Path> FindLeavePath(Visitor& visitor);

@@ -127,6 +127,8 @@ class SpatialAStar {
   const int Height;
 
  protected:
+  static constexpr double SQRT_2 = 1.4142135623730951;
+
   /// The straight-line distance.
   virtual double Heuristic(const PathNode& inStart, const PathNode& inEnd) const {
     return std::hypot(inStart.X - inEnd.X, inStart.Y - inEnd.Y);
@@ -139,7 +141,7 @@ class SpatialAStar {
       case 1:
         return 1;
       case 2:
-        return 1.4142135623730951;
+        return SQRT_2;
       default:
         throw std::logic_error("the cells are not neighbours");
     }

@@ -26,6 +26,13 @@ void MortgageManagerData::SetLevel(int level) {
   UpdateLevelAttribute();
 }
 
+void MortgageManagerData::OnAfterDeserialize() {
+  if (m_Level <= 0) m_Level = 1;
+  m_BaseAttribute = DRMortgageManager{};
+  UpdateLevelAttribute();
+  if (m_TurboTimeTicks > 0) SetTurboDeadline(Engine::DateTime::FromTicks(m_TurboTimeTicks));
+}
+
 MortgageManagerData MortgageManagerData::GetLevelData(int level) const {
   MortgageManagerData preview(level);
   preview.AddAddition(m_AdditionCollection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "foundation/amounts/Money.h"
@@ -58,6 +59,12 @@ class MortgageManagerData final : public EntityData {
     CapTurboDeadline();
   }
 
+  /// The save keeps the turbo deadline as ticks: the writer calls the first hook, the reader the second.
+  void OnBeforeSerialize() const { m_TurboTimeTicks = m_TurboDeadline.Ticks(); }
+  void OnAfterDeserialize();
+  std::int64_t TurboTimeTicks() const { return m_TurboTimeTicks; }
+  void SetTurboTimeTicks(std::int64_t ticks) { m_TurboTimeTicks = ticks; }
+
   /// The money on board, on its way home. It is not saved by itself: a save counts it as paid in already,
   /// so that it outlasts the ship.
   Money onBoard;
@@ -77,6 +84,7 @@ class MortgageManagerData final : public EntityData {
   Engine::DateTime CapTurboDeadline() const;
 
   mutable Engine::DateTime m_TurboDeadline;
+  mutable std::int64_t m_TurboTimeTicks = 0;
   std::vector<const IMortgageManagerAddition*> m_AdditionCollection;
 };
 

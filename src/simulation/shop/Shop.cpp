@@ -93,7 +93,8 @@ bool Shop::MoneyEnough(const Money& amount) const {
 
 Engine::Vec3 Shop::FindReceiveMoneyTextPosition() {
   const Engine::SceneObject* till = Object().Find("shouyinji");
-  return till ? till->Position() : Object().Position();
+  ReceiveMoneyTextPosition = till ? till->Position() : Object().Position();
+  return ReceiveMoneyTextPosition;
 }
 
 Visitor* Shop::FirstVisitorNotPayInQueue() const {

@@ -10,6 +10,8 @@
 #include "platform/engine/scene/Signal.h"
 #include "simulation/entity/Entity.h"
 
+class CasherMoney;
+
 namespace Engine {
 class SceneText;
 }
@@ -64,6 +66,8 @@ class Shop final : public Building {
       if (!isDone && duration >= cookNeedTime) isDone = true;
     }
     void Reset() { cooking = false, duration = 0, isDone = false, order = nullptr; }
+    /// Drops the order half cooked.
+    void GiveUp() { Reset(); }
     void setCookTime(float t) { cookNeedTime = t; }
     bool Cooking() const { return cooking; }
     bool IsDone() const { return isDone; }
@@ -188,6 +192,10 @@ class Shop final : public Building {
   MagicStoreKeeperDataCollection* magicAddition = nullptr;
   Engine::Handle<Engine::SceneText> m_TillText;
   Engine::Handle<Orvel::Components::RollingMoney> m_RollingMoney;
+  /// The till text of an early design; the till shows through `m_TillText` instead.
+  Engine::Handle<::CasherMoney> CasherMoneyMonitor;
+  /// The till's place as last found.
+  Engine::Vec3 ReceiveMoneyTextPosition{0};
   const CardAdditionCalculator* CardAddition = nullptr;
   std::deque<std::shared_ptr<Order>> penddingOrders;
   std::map<int, std::shared_ptr<CommodityPackage>> commodityPackages;

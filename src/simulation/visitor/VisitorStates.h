@@ -19,6 +19,9 @@ class VisitorIdle final : public Framework::StateMachineState<Visitor> {
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 };
 
+/// Walking in general, which no visitor's machine holds: visitors walk only while shopping or leaving.
+class VisitorWalk final : public Framework::StateMachineState<Visitor> {};
+
 /// Walks one cell every 1/6 s to the chosen shop's ordering cell, waiting behind the queue.
 class VisitorShopping final : public Framework::StateMachineState<Visitor> {
  protected:

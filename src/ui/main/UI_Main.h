@@ -112,6 +112,9 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   void DelayMoney(const Halvora::Money& money, float delay, Engine::SceneObject* tf);
   void MoneyShow(const Halvora::Money& money, Engine::SceneObject& tf, float delay);
   void Delayjintiao(const Halvora::Coin& coin, float delay);
+  /// Credit the amount to the island, or the gold bars to the player, `delay` + 0.5 s from now.
+  void DelayAddMoney(const Halvora::Money& money, float delay);
+  void DelayAddjintiao(const Halvora::Coin& coin, float delay);
   /// Takes `count` icons from `pool` at `from` and starts their flights with steps growing from `firstStep`;
   /// returns the credit delay for that burst.
   static float LaunchIcons(UIPools& pool, const Engine::SceneObject& from, int count,

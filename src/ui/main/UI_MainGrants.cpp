@@ -70,7 +70,7 @@ void UI_Main::AddCoin(int num, Engine::SceneObject* from) {
   const int icons = Engine::Random::RangeInclusive(FewestGoldBarIcons, MostGoldBarIcons);
   const float delay = from ? LaunchIcons(*JintiaoUIPools, *from, icons)
                            : CreditDelay(0.025f + StepGrowth * static_cast<float>(icons));
-  Delayjintiao(Coin(num), delay);
+  DelayAddjintiao(Coin(num), delay);
 }
 
 void UI_Main::AddCoin(const Coin& c, Engine::SceneObject& from) {
@@ -79,6 +79,10 @@ void UI_Main::AddCoin(const Coin& c, Engine::SceneObject& from) {
 
 void UI_Main::DelayMoney(const Money& money, float delay, Engine::SceneObject* tf) {
   if (tf) MoneyShow(money, *tf, delay);
+  DelayAddMoney(money, delay);
+}
+
+void UI_Main::DelayAddMoney(const Money& money, float delay) {
   Pend({.id = 0, .money = money}, delay);
 }
 
@@ -89,6 +93,10 @@ void UI_Main::MoneyShow(const Money& money, Engine::SceneObject& tf, float delay
 }
 
 void UI_Main::Delayjintiao(const Coin& coin, float delay) {
+  DelayAddjintiao(coin, delay);
+}
+
+void UI_Main::DelayAddjintiao(const Coin& coin, float delay) {
   Pend({.id = 0, .coin = coin.Value(), .goldBars = true}, delay);
 }
 

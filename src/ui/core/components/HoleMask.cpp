@@ -43,12 +43,16 @@ void HoleMask::OnDisable() {
   if (auto* shown = graphic()) shown->SetMasking(m_Before);
 }
 
+Engine::Stencil HoleMask::GetModifiedMaterial(const Engine::Stencil& baseMaterial) const {
+  if (!MaskEnabled()) return baseMaterial;
+  return {.reference = stencilValue,
+          .test = Engine::Stencil::Test::Greater,
+          .writes = false,
+          .drawsColor = m_ShowMaskGraphic};
+}
+
 void HoleMask::Apply() {
-  if (!MaskEnabled()) return;
-  graphic()->SetMasking({.reference = stencilValue,
-                         .test = Engine::Stencil::Test::Greater,
-                         .writes = false,
-                         .drawsColor = m_ShowMaskGraphic});
+  if (MaskEnabled()) graphic()->SetMasking(GetModifiedMaterial(m_Before));
 }
 
 }  // namespace Orvel::Components

@@ -21,6 +21,9 @@ class HoleMask : public Engine::SceneBehaviour, public Engine::RaycastFilter {
 
   /// True while enabled with a graphic.
   bool MaskEnabled() const;
+  /// The stencil state that the mask's graphic draws with, made from the one it had: while the mask is
+  /// enabled, drawn where `stencilValue` is greater than the buffer, in colour only if `showMaskGraphic`.
+  Engine::Stencil GetModifiedMaterial(const Engine::Stencil& baseMaterial) const;
   /// False inside a hole, which lets the pointer pass; a disabled mask takes every point.
   bool IsRaycastLocationValid(Engine::Vec2 screenPoint) const override;
 

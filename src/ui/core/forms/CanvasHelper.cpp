@@ -64,16 +64,20 @@ void CanvasHelper::ApplySafeArea() {
 }
 
 void CanvasHelper::OnFrame(float) {
-  auto& [helpers, initialized, lastResolution, lastSafeArea] = Helpers();
+  const auto& [helpers, initialized, lastResolution, lastSafeArea] = Helpers();
   if (helpers.empty() || helpers.front() != this) return;
   const Vec2 resolution = World::Current().ScreenSize();
-  if (resolution != lastResolution) {
-    lastResolution = resolution;
-    s_IsLandscape = resolution.x > resolution.y;
-    onResolutionChange.Emit();
-  }
-  if (const Rect area = SafeArea(); area != lastSafeArea) {
-    lastSafeArea = area;
-    for (CanvasHelper* helper : helpers) helper->ApplySafeArea();
-  }
+  if (resolution != lastResolution) ResolutionChanged(resolution);
+  if (const Rect area = SafeArea(); area != lastSafeArea) SafeAreaChanged(area);
+}
+
+void CanvasHelper::ResolutionChanged(Vec2 resolution) {
+  Helpers().lastResolution = resolution;
+  s_IsLandscape = resolution.x > resolution.y;
+  onResolutionChange.Emit();
+}
+
+void CanvasHelper::SafeAreaChanged(Rect area) {
+  Helpers().lastSafeArea = area;
+  for (CanvasHelper* helper : Helpers().helpers) helper->ApplySafeArea();
 }

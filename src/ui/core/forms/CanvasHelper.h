@@ -34,6 +34,8 @@ class CanvasHelper : public Engine::SceneBehaviour {
   void OnCreate() override;
   void OnFrame(float elapsed) override;
   void OnDestroy() override;
+  static void ResolutionChanged(Engine::Vec2 resolution);
+  static void SafeAreaChanged(Engine::Rect area);
 
   /// What all helpers of a world share: they register in order, and the screen is watched once.
   struct Shared {

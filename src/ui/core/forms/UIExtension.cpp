@@ -24,7 +24,7 @@ constexpr auto PopupGroup = "UIGroup";
 constexpr int UIFormPriority = 50;
 
 /// The scratch list that every call refills.
-std::vector<FormBehaviour*>& LoadedForms() {
+std::vector<FormBehaviour*>& UIFormLoadedList() {
   static std::vector<FormBehaviour*> forms;
   return forms;
 }
@@ -113,7 +113,7 @@ std::optional<int> ShowReward(FormManager& uiComponent, Framework::UserData rewa
 }
 
 std::vector<FormBehaviour*> GetAllPopup(FormManager& uiComponent, bool ignoreInvisible) {
-  std::vector<FormBehaviour*>& loaded = LoadedForms();
+  std::vector<FormBehaviour*>& loaded = UIFormLoadedList();
   uiComponent.GetAllLoadedUIForms(loaded);
   std::vector<FormBehaviour*> popups;
   for (FormBehaviour* form : loaded) {

@@ -19,7 +19,6 @@
 using Engine::Rect;
 using Engine::SceneObject;
 using Engine::Vec2;
-using Kind = CacheItem::Kind;
 
 namespace {
 
@@ -27,20 +26,19 @@ constexpr float NoBottom = std::numeric_limits<float>::max();
 
 /// The overlays of every rich text of the world, each in a stable place.
 struct OverlayPools {
-  std::deque<CacheItem> items;
-  /// Parking parents by kind, found or made on first use.
-  std::map<Kind, Engine::Handle<SceneObject>> parents;
+  std::deque<std::unique_ptr<CacheItem>> items;
+  /// Parking parents by pool path, found or made on first use.
+  std::map<std::string, Engine::Handle<SceneObject>, std::less<>> parents;
 };
 
 OverlayPools& Pools() {
   return Engine::World::Current().Service<OverlayPools>();
 }
 
-SceneObject& PoolParent(Kind kind) {
-  Engine::Handle<SceneObject>& parent = Pools().parents[kind];
+SceneObject& PoolParent(std::string_view path) {
+  Engine::Handle<SceneObject>& parent = Pools().parents[std::string(path)];
   if (parent) return *parent;
   SceneObject& root = Engine::World::Current().Root();
-  const std::string_view path = CacheItem::GetPoolPath(kind);
   SceneObject* found = root.Find(path);
   if (!found) {
     const size_t slash = path.find('/');
@@ -79,26 +77,46 @@ void PlaceOver(SceneObject& object, SceneObject& text, Vec2 at, Vec2 size) {
 
 }  // namespace
 
-std::string_view CacheItem::GetPoolPath(Kind kind) {
-  switch (kind) {
-    case Kind::Image:
-      return "EmojiTextPool/Image";
-    case Kind::Button:
-      return "EmojiTextPool/Button";
-    case Kind::DummyImage:
-      return "EmojiTextPool/DummyImage";
-    default:
-      return "EmojiTextPool/Emoji";
-  }
+void CacheItem::Init(SceneObject& go, SceneObject& parent) {
+  Go = go;
+  RectTrans = go;
+  InitFromPool(parent);
+}
+
+void CacheItem::InitFromPool(SceneObject& parent) {
+  if (RectTrans) PlaceOver(*RectTrans, parent, Vec2(0), RectTrans->GetAnchors().size);
 }
 
 void CacheItem::SetActive(bool active) {
-  if (!Go) return;
-  if (!active) {
-    Go->SetParent(PoolParent(kind));
-    Go->SetAnchoredPosition(Vec2(HIDE_POSITION));
-  }
-  if (kind == Kind::Emoji) Go->SetActive(active);
+  if (!Go || active) return;
+  Go->SetParent(PoolParent(GetPoolPath()));
+  Go->SetAnchoredPosition(Vec2(HIDE_POSITION));
+}
+
+void CacheImage::Init(SceneObject& go, SceneObject& parent) {
+  CacheItem::Init(go, parent);
+  Image = go.Get<Engine::Image>();
+}
+
+void CacheButton::Init(SceneObject& go, SceneObject& parent) {
+  CacheItem::Init(go, parent);
+  Image = go.Get<Engine::Image>();
+  Button = go.Get<Engine::Button>();
+}
+
+void CacheDummyImage::Init(SceneObject& go, SceneObject& parent) {
+  CacheItem::Init(go, parent);
+  Button = go.Get<Engine::Button>();
+}
+
+void CacheEmoji::SetActive(bool active) {
+  CacheItem::SetActive(active);
+  if (Go) Go->SetActive(active);
+}
+
+void CacheEmoji::InitFromPool(SceneObject& parent) {
+  CacheItem::InitFromPool(parent);
+  if (Go) Go->SetActive(true);
 }
 
 void EmojiText::OnHyperlinkClick(const std::string& text) {
@@ -211,31 +229,35 @@ void EmojiText::Release() {
   m_Shown.clear();
 }
 
-CacheItem& EmojiText::Take(Kind kind, const TagData& tag) {
+template <class T>
+T& EmojiText::Take(const TagData& tag) {
   OverlayPools& pools = Pools();
-  for (auto item = pools.items.rbegin(); item != pools.items.rend(); ++item) {
-    if (item->Used || item->kind != kind || !item->Go || (kind == Kind::Emoji && item->Key != tag.Id))
-      continue;
+  for (auto slot = pools.items.rbegin(); slot != pools.items.rend(); ++slot) {
+    T* item = dynamic_cast<T*>(slot->get());
+    if (!item || item->Used || !item->Go) continue;
+    if constexpr (std::is_same_v<T, CacheEmoji>) {
+      if (item->Key != tag.Id) continue;
+    }
     item->Used = true;
-    if (kind == Kind::Emoji) item->Go->SetActive(true);
-    m_Shown.push_back(&*item);
+    item->InitFromPool(Object());
+    m_Shown.push_back(item);
     return *item;
   }
-  CacheItem& item = pools.items.emplace_back();
-  item.kind = kind;
-  item.Key = tag.Id;
+  auto made = std::make_unique<T>();
+  T& item = *made;
+  pools.items.push_back(std::move(made));
+  if constexpr (std::is_same_v<T, CacheEmoji>) item.Key = tag.Id;
   item.Used = true;
-  SceneObject* made = nullptr;
+  SceneObject* object = nullptr;
   const std::string path = tag.GetPrefabPath();
   if (!path.empty() && Engine::Assets::Current().Exists(path)) {
-    made = &Engine::Templates::Current().Instantiate(path, Object());
+    object = &Engine::Templates::Current().Instantiate(path, Object());
   } else {
     Engine::Log::Warning("Rich text overlay '{}' is missing", path);
-    made = &Object().CreateChild("Overlay");
+    object = &Object().CreateChild("Overlay");
   }
-  item.Go = *made;
-  item.Image = made->Get<Engine::Image>();
-  item.Button = made->Get<Engine::Button>();
+  item.Init(*object, Object());
+  item.SetActive(true);
   m_Shown.push_back(&item);
   return item;
 }
@@ -248,7 +270,7 @@ void EmojiText::LayOutOverlays() {
     const Vec2 size(tag.Width, tag.Height);
     switch (tag.Type) {
       case TagType::icon: {
-        CacheItem& item = Take(Kind::Image, tag);
+        CacheImage& item = Take<CacheImage>(tag);
         if (item.Image)
           item.Image->SetSprite(UILoadSprite::inst() ? UILoadSprite::inst()->GetSprite(tag.GetIconPath())
                                                      : nullptr);
@@ -256,13 +278,12 @@ void EmojiText::LayOutOverlays() {
         break;
       }
       case TagType::emoji: {
-        CacheItem& item = Take(Kind::Emoji, tag);
-        item.Key = tag.Id;
+        CacheEmoji& item = Take<CacheEmoji>(tag);
         PlaceOver(*item.Go, Object(), at, size);
         break;
       }
       case TagType::button: {
-        CacheItem& item = Take(Kind::Button, tag);
+        CacheButton& item = Take<CacheButton>(tag);
         if (item.Image) {
           const Engine::Sprite* sprite = nullptr;
           try {
@@ -279,7 +300,7 @@ void EmojiText::LayOutOverlays() {
       }
       case TagType::hyperlink:
         for (const Engine::Vec4& bound : tag.boundList()) {
-          CacheItem& item = Take(Kind::DummyImage, tag);
+          CacheDummyImage& item = Take<CacheDummyImage>(tag);
           if (item.Button)
             item.Click = item.Button->Clicked.Connect([text = tag.PopulateText] { OnHyperlinkClick(text); });
           PlaceOver(*item.Go, Object(), {bound.x, bound.y}, {bound.z - bound.x, bound.w - bound.y});

@@ -15,22 +15,53 @@ class Image;
 
 /// A pooled overlay of rich texts, parked under the scene object of its kind's pool path when unused.
 struct CacheItem {
-  enum class Kind { Image, Button, DummyImage, Emoji };
   static constexpr Engine::Vec3 HIDE_POSITION{0};
 
-  Kind kind = Kind::Image;
+  virtual ~CacheItem() = default;
+
+  /// Takes the overlay's object and lays it over `parent`.
+  virtual void Init(Engine::SceneObject& go, Engine::SceneObject& parent);
+  /// "EmojiTextPool/Image" and so on.
+  virtual std::string_view GetPoolPath() const { return ""; }
+  /// Hidden, it waits under its pool's object.
+  virtual void SetActive(bool active);
+  /// Positions then count from the lower left of `parent`.
+  virtual void InitFromPool(Engine::SceneObject& parent);
+
   bool Used = false;
   Engine::Handle<Engine::SceneObject> Go;
+  /// The object's own rectangle, which places it.
+  Engine::Handle<Engine::SceneObject> RectTrans;
+  Engine::Connection Click;
+};
+
+struct CacheImage final : CacheItem {
+  void Init(Engine::SceneObject& go, Engine::SceneObject& parent) override;
+  std::string_view GetPoolPath() const override { return "EmojiTextPool/Image"; }
+  Engine::Handle<Engine::Image> Image;
+};
+
+struct CacheButton final : CacheItem {
+  void Init(Engine::SceneObject& go, Engine::SceneObject& parent) override;
+  std::string_view GetPoolPath() const override { return "EmojiTextPool/Button"; }
   Engine::Handle<Engine::Image> Image;
   Engine::Handle<Engine::Button> Button;
+};
+
+/// An invisible tap area over a link.
+struct CacheDummyImage final : CacheItem {
+  void Init(Engine::SceneObject& go, Engine::SceneObject& parent) override;
+  std::string_view GetPoolPath() const override { return "EmojiTextPool/DummyImage"; }
+  Engine::Handle<Engine::Button> Button;
+};
+
+/// A face, which is shown only while in use.
+struct CacheEmoji final : CacheItem {
+  std::string_view GetPoolPath() const override { return "EmojiTextPool/Emoji"; }
+  void SetActive(bool active) override;
+  void InitFromPool(Engine::SceneObject& parent) override;
   /// The emoji's id.
   std::string Key;
-  Engine::Connection Click;
-
-  /// "EmojiTextPool/Image" and so on.
-  static std::string_view GetPoolPath(Kind kind);
-  void InitFromPool(Engine::SceneObject& parent);
-  void SetActive(bool active);
 };
 
 /// A text whose inline tags "<t=1,sprite>" (icon), "<t=2,id>" (animated face), "<t=3,id>" (button) and
@@ -54,7 +85,9 @@ class EmojiText : public Engine::Text {
   void OnFrame(float elapsed) override;
   void OnDestroy() override;
   void LayOutOverlays();
-  CacheItem& Take(CacheItem::Kind kind, const TagData& tag);
+  /// A parked overlay of that kind, or a new one made from the tag's template.
+  template <class T>
+  T& Take(const TagData& tag);
   void Release();
   void GrowBound(TagData& tag, const Engine::Rect& character, int index);
 

@@ -1,5 +1,6 @@
 #include "ui/main/hud/HudBadges.h"
 
+#include <fmt/format.h>
 #include <cstdio>
 
 #include "foundation/Constants.h"
@@ -158,7 +159,10 @@ void UI_ButtonProfitDouble::Refresh() {
   if (m_Button) m_Button->SetInteractable(!running);
   _objTextDefault->SetActive(!running);
   _objTextCountDown->SetActive(running);
-  if (running) _textCountDown->SetContent(ClockText(game->ProfitDoubleTimeCounter().LeftTime(), false));
+  if (running) {
+    const Engine::TimeSpan left = game->ProfitDoubleTimeCounter().LeftTime();
+    _textCountDown->SetContent(fmt::format(CountDownTextFormat, left.Minutes(), left.Seconds()));
+  }
   if (!_tweenAnimation) return;
   if (running && _tweenAnimation->IsPlaying()) _tweenAnimation->Pause();
   if (!running && !_tweenAnimation->IsPlaying()) _tweenAnimation->Play();

@@ -60,6 +60,8 @@ class UI_Main_TaskBar : public Engine::SceneBehaviour {
 class UI_ButtonProfitDouble : public Engine::SceneBehaviour {
  public:
   static inline int DoubleProfitFreeTimes = 0;
+  /// The countdown's minutes and seconds.
+  static constexpr char CountDownTextFormat[] = "{:02}:{:02}";
 
   void PlayProfitDoubleVideo();
   void StartDoubleProfit();

@@ -145,7 +145,8 @@ void UI_Info::OnOpen(const Framework::UserData& userData) {
   if (!dataDto.shop) return;
   InitDianpu();
   InitCaipin();
-  m_Finished = dataDto.shop->Commodity().onUpgradeFinished.Connect([this](CommodityData&) { Refresh(); });
+  m_Finished = dataDto.shop->Commodity().onUpgradeFinished.Connect(
+      [this](CommodityData& dish) { OnFinishUPgrade(dish); });
   Change->SetActive(false);
   window->SetOffset(windowPoint);
   Engine::TweenValue(*window, windowPoint.y, 0, SlideTime, [target = window](float y) {

@@ -90,6 +90,8 @@ class UI_Info final : public UI_InfoComponent {
   void InitDianpu();
   void InitCaipin();
   void ShowPrice();
+  /// The research has finished.
+  void OnFinishUPgrade(Halvora::CommodityData&) { Refresh(); }
   void Refresh() {
     InitCaipin();
     InitDianpu();

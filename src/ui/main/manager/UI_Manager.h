@@ -51,6 +51,8 @@ class UI_Manager final : public UI_ManagerComponent {
   /// How many levels ahead the popup shows and buys.
   int level = 1;
   const Halvora::Money& moneyNum() const { return m_MoneyNum; }
+  /// The turbo button, for a guide to point at.
+  Engine::Button* BtnTurbo() const { return _btnTurbo.Get(); }
 
   void Declare(Engine::Fields& fields) override;
 
