@@ -74,29 +74,35 @@ void GuideManager::OnStart() {
     return;
   }
   Framework::EventPool& events = GameEntry::Event();
-  m_FormOpened = events.Subscribe<Framework::OpenUIFormSuccessEventArgs>([this](const auto& e) {
-    if (auto* guide = dynamic_cast<UI_Guide*>(e.Form.Get())) m_UiGuide = guide;
-  });
-  m_EntityShown = events.Subscribe<Framework::ShowEntitySuccessEventArgs>([this](const auto& e) {
-    if (auto* man = dynamic_cast<GuideManLogic*>(e.Logic.Get())) {
-      // A replacement stands as its predecessor did.
-      const bool wasVisible = m_GuideManShown && m_CurrentGuide;
-      m_GuideMan = man;
-      m_GuideManShown = true;
-      m_GuideManRequested = false;
-      man->SetActive(wasVisible);
-      man->animationEnabled(wasVisible);
-    } else if (e.EntityId == m_Arrow3DEntityId) {
-      if (auto* arrow = dynamic_cast<Game::Arrow3D*>(e.Logic.Get())) {
-        m_Arrow3D = arrow;
-        m_Arrow3DShown = true;
-        arrow->Hide();
-      }
-    }
-  });
+  m_FormOpened = events.Subscribe<Framework::OpenUIFormSuccessEventArgs>(
+      [this](const Framework::OpenUIFormSuccessEventArgs& e) { OnUIOpened(e); });
+  m_EntityShown = events.Subscribe<Framework::ShowEntitySuccessEventArgs>(
+      [this](const Framework::ShowEntitySuccessEventArgs& e) { ShowEntitySuccessEventHandler(e); });
   InitGuideUI();
   EntityExtension::ShowGuideMan(GameEntry::Entity());
   CreateArrow3D();
+}
+
+void GuideManager::OnUIOpened(const Framework::OpenUIFormSuccessEventArgs& e) {
+  if (auto* guide = dynamic_cast<UI_Guide*>(e.Form.Get())) m_UiGuide = guide;
+}
+
+void GuideManager::ShowEntitySuccessEventHandler(const Framework::ShowEntitySuccessEventArgs& e) {
+  if (auto* man = dynamic_cast<GuideManLogic*>(e.Logic.Get())) {
+    // A replacement stands as its predecessor did.
+    const bool wasVisible = m_GuideManShown && m_CurrentGuide;
+    m_GuideMan = man;
+    m_GuideManShown = true;
+    m_GuideManRequested = false;
+    man->SetActive(wasVisible);
+    man->animationEnabled(wasVisible);
+  } else if (e.EntityId == m_Arrow3DEntityId) {
+    if (auto* arrow = dynamic_cast<Game::Arrow3D*>(e.Logic.Get())) {
+      m_Arrow3D = arrow;
+      m_Arrow3DShown = true;
+      arrow->Hide();
+    }
+  }
 }
 
 void GuideManager::InitGuideUI() {

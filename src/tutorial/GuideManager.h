@@ -9,6 +9,11 @@
 
 class GuideManLogic;
 
+namespace Framework {
+struct OpenUIFormSuccessEventArgs;
+struct ShowEntitySuccessEventArgs;
+}  // namespace Framework
+
 namespace Halvora::Game {
 class Arrow3D;
 }
@@ -48,6 +53,9 @@ class GuideManager final : public Engine::SceneBehaviour {
   void OnDestroy() override;
 
  private:
+  /// Keep the guide form, and the guide character and arrow once shown; any other form or entity is ignored.
+  void OnUIOpened(const Framework::OpenUIFormSuccessEventArgs& e);
+  void ShowEntitySuccessEventHandler(const Framework::ShowEntitySuccessEventArgs& e);
   void ReplaceLostEntities();
 
   using StepMaker = std::function<GuideBase&(Engine::SceneObject&)>;

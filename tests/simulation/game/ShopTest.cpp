@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "foundation/startup/GameEntry.h"
+#include "platform/engine/EngineComponents.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/assets/Templates.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/ParticleSystem.h"
 #include "progression/achievements/AchievementComponent.h"
 #include "simulation/camera/TouchCamera.h"
 #include "simulation/entity/CollectMoneyEffect.h"
@@ -135,6 +139,35 @@ TEST(CollectMoneyEffect, ShowsTheShareOfItsNotes) {
     for (const auto& note : heap.Children()) active += note->Active();
     EXPECT_EQ(active, shown) << progress;
   }
+}
+
+TEST(CollectMoneyEffect, PlaySendsNotesTowardsTheTillForTwoSeconds) {
+  Engine::World world;
+  auto& registry = Engine::ComponentRegistry::Current();
+  Engine::RegisterEngineComponents(registry);
+  registry.Add<CollectMoneyEffect>("CollectMoneyEffect");
+  Engine::SceneObject& heap = Engine::Templates::Current().InstantiateText(R"(
+    <Object name="money">
+      <CollectMoneyEffect moneyEffect="MoneyEffect"/>
+      <Object name="note"/>
+      <Object name="MoneyEffect" active="false"><ParticleSystem rate="5"/></Object>
+    </Object>)",
+                                                                           world.Root());
+  world.RunFrame();
+  auto& effect = *heap.Get<CollectMoneyEffect>();
+  Engine::SceneObject& burst = *heap.Find("MoneyEffect");
+  effect.SetProgress(1);
+  world.RunFrame();
+  EXPECT_EQ(effect.ShownCount(), 1) << "the burst is no note";
+
+  effect.Play(burst.Position() + Engine::Vec3(0, 0, -4), 1.5f);
+  EXPECT_TRUE(burst.Active());
+  EXPECT_TRUE(burst.Get<Engine::ParticleSystem>()->IsPlaying());
+  EXPECT_NEAR(glm::dot(burst.Forward(), Engine::Vec3(0, 0, -1)), 1, 1e-4) << "it faces the till";
+  world.RunFor(1.9f);
+  EXPECT_TRUE(burst.Active());
+  world.RunFor(0.2f);
+  EXPECT_FALSE(burst.Active());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "simulation/shop/Shop.h"
 #include "ui/core/flights/Confetti.h"
 #include "ui/core/richtext/EmojiText.h"
+#include "ui/main/FormChildren.h"
 #include "ui/main/shop/ShopView.h"
 
 namespace Halvora::UI {
@@ -34,13 +35,11 @@ constexpr float SlideTime = 0.5f;
 
 template <class T>
 void Find(Engine::SceneObject& root, std::string_view path, Engine::Handle<T>& handle) {
-  Engine::SceneObject* object = root.Find(path);
   if constexpr (std::is_same_v<T, Engine::SceneObject>) {
-    if (object) handle = *object;
+    FormChildren(root).Object(path, handle);
   } else {
-    if (object) handle = object->Get<T>();
+    FormChildren(root).Get(path, handle);
   }
-  if (!handle) throw Engine::AssetError("the info dialog lacks '" + std::string(path) + "'");
 }
 
 std::string Cost(std::string_view icon, const std::string& amount, std::string_view action) {

@@ -7,21 +7,21 @@
 #include "platform/framework/form/FormManager.h"
 #include "platform/framework/text/Format.h"
 #include "progression/video/AdvertisementComponent.h"
+#include "ui/main/FormChildren.h"
 #include "ui/main/UI_Main.h"
-#include "ui/rewards/common/FindPath.h"
 #include "ui/rewards/common/RewardIcons.h"
 
 void UI_AwardComponent::OnInit(const Framework::UserData& userData) {
   UGui::OnInit(userData);
-  Engine::SceneObject& root = Object();
-  window = root.Find("SafeArea/window");
-  Jintiao = root.Find("SafeArea/window/Jintiao");
-  JintiaoOld = FindPath<Engine::Text>(root, "SafeArea/window/Jintiao/old/Text");
-  JintiaoNew = FindPath<Engine::Text>(root, "SafeArea/window/Jintiao/new/Text");
-  Money = root.Find("SafeArea/window/Money");
-  MoneyOld = FindPath<Engine::Text>(root, "SafeArea/window/Money/old/Text");
-  MoneyNew = FindPath<Engine::Text>(root, "SafeArea/window/Money/new/Text");
-  AniPos = root.Find("SafeArea/window/AniPos");
+  const FormChildren find(Object());
+  find.Object("SafeArea/window", window);
+  find.Object("SafeArea/window/Jintiao", Jintiao);
+  find.Get("SafeArea/window/Jintiao/old/Text", JintiaoOld);
+  find.Get("SafeArea/window/Jintiao/new/Text", JintiaoNew);
+  find.Object("SafeArea/window/Money", Money);
+  find.Get("SafeArea/window/Money/old/Text", MoneyOld);
+  find.Get("SafeArea/window/Money/new/Text", MoneyNew);
+  find.Object("SafeArea/window/AniPos", AniPos);
 }
 
 void UI_Award::Declare(Engine::Fields& fields) {

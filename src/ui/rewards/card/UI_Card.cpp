@@ -17,6 +17,7 @@
 #include "progression/rewards/ShopComponent.h"
 #include "simulation/game/ShopGame.h"
 #include "ui/core/components/UIButtonTabController.h"
+#include "ui/main/FormChildren.h"
 #include "ui/rewards/card/UI_DrawCard.h"
 
 using Halvora::CardData;
@@ -67,10 +68,14 @@ void UI_Card::Declare(Engine::Fields& fields) {
   fields.Operation("UPgradeCard", this, &UI_Card::UPgradeCard);
 }
 
+void UI_CardComponent::OnInit(const Framework::UserData& userData) {
+  UGui::OnInit(userData);
+  FormChildren(Object()).Object("SafeArea/btn_updown", icon_updown);
+}
+
 void UI_Card::OnInit(const Framework::UserData& userData) {
   inst = this;
-  UGui::OnInit(userData);
-  if (Engine::SceneObject* updown = Object().Find("SafeArea/btn_updown")) icon_updown = *updown;
+  UI_CardComponent::OnInit(userData);
   Text_jintiao->SetContent("X" + std::to_string(JintiaoBoxPrice));
   m_Nav = _tabController->OnNav.Connect([this](Engine::Button& button) { TabControllerOnNav(button); });
 }

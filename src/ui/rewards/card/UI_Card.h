@@ -24,8 +24,17 @@ class UIButtonTabController;
 }
 
 /// The card screen: the collection by rarity with a level-up on every card that has the copies, and the four
+/// The card screen's child that is found by its path rather than bound in the template: the arrow that only
+/// the card tab shows.
+class UI_CardComponent : public UGui {
+ protected:
+  void OnInit(const Framework::UserData& userData) override;
+
+  Engine::Handle<Engine::SceneObject> icon_updown;
+};
+
 /// ways to a box of three cards, each of which opens the card draw. Both asset paths load one template.
-class UI_Card : public UGui {
+class UI_Card : public UI_CardComponent {
  public:
   static constexpr auto AssetPath = "Assets/GameMain/UI/UI_Card/Resources/UI_Card.prefab";
   static constexpr auto ShopAssetPath = "Assets/GameMain/UI/UI_Card/prefab/UI_Card.prefab";
@@ -73,7 +82,7 @@ class UI_Card : public UGui {
   void OpenDraw(bool isFree);
 
   Engine::Handle<Engine::SceneObject> _itemTemplate, _transformContent, _contentCardList, _contentBoxList;
-  Engine::Handle<Engine::SceneObject> _objCoinButton, _objBoxOpenButton, icon_updown;
+  Engine::Handle<Engine::SceneObject> _objCoinButton, _objBoxOpenButton;
   Engine::Handle<Engine::Text> Text_jintiao, Text_money, _textFreeTreasureBoxCountDown, _textBoxCount;
   Engine::Handle<Engine::Button> _buttonFreeTreasureBox, _buttonCoinTreasureBox, _buttonMoneyTreasureBox;
   Engine::Handle<Orvel::Components::UI::UIButtonTabController> _tabController;

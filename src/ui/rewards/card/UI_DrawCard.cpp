@@ -17,6 +17,7 @@
 #include "progression/rewards/ShopComponent.h"
 #include "ui/core/flights/Confetti.h"
 #include "ui/core/previews/Previews.h"
+#include "ui/main/FormChildren.h"
 #include "ui/rewards/card/UI_Card.h"
 
 namespace {
@@ -39,21 +40,19 @@ void UI_DrawCard::Declare(Engine::Fields& fields) {
   fields.Operation("OnCloseComplete", this, &UI_DrawCard::OnCloseComplete);
 }
 
-void UI_DrawCard::OnInit(const Framework::UserData& userData) {
+void UI_DrawCardComponent::OnInit(const Framework::UserData& userData) {
   UGui::OnInit(userData);
-  const auto find = [this](std::string_view path) -> Engine::SceneObject& {
-    Engine::SceneObject* found = Object().Find(path);
-    if (!found) throw std::runtime_error("UI_DrawCard: no " + std::string(path));
-    return *found;
-  };
-  baoxiang = find("SafeArea/shadow/baoxiang").Get<Engine::RawImage>();
-  Eff_caidai = find("SafeArea/shadow/Eff_caidai");
-  box = find("SafeArea/shadow/box");
-  Tips = find("SafeArea/shadow/Tips").Get<Engine::Text>();
-  for (int k = 0; k < 3; ++k) {
-    cards[k] = find("SafeArea/shadow/box/card" + std::to_string(k + 1));
-    cardPos[k] = cards[k]->LocalPosition();
-  }
+  const FormChildren find(Object());
+  find.Get("SafeArea/shadow/baoxiang", baoxiang);
+  find.Object("SafeArea/shadow/Eff_caidai", Eff_caidai);
+  find.Object("SafeArea/shadow/box", box);
+  find.Get("SafeArea/shadow/Tips", Tips);
+  for (int k = 0; k < 3; ++k) find.Object("SafeArea/shadow/box/card" + std::to_string(k + 1), cards[k]);
+}
+
+void UI_DrawCard::OnInit(const Framework::UserData& userData) {
+  UI_DrawCardComponent::OnInit(userData);
+  for (int k = 0; k < 3; ++k) cardPos[k] = cards[k]->LocalPosition();
   StartRoutine(LoadBaoxiang());
 }
 

@@ -16,9 +16,21 @@ class Text;
 }  // namespace Engine
 class UIBaoxiang;
 
+/// The card draw's children, found by their paths when the form is initialised; a template that lacks one
+/// fails the initialisation, naming it.
+class UI_DrawCardComponent : public UGui {
+ protected:
+  void OnInit(const Framework::UserData& userData) override;
+
+  Engine::Handle<Engine::RawImage> baoxiang;
+  Engine::Handle<Engine::SceneObject> box, Eff_caidai;
+  std::array<Engine::Handle<Engine::SceneObject>, 3> cards;
+  Engine::Handle<Engine::Text> Tips;
+};
+
 /// The card draw: the chest comes in, a tap opens it and deals three cards face down, a tap turns them,
 /// and once all three are face up the screen grants them and closes.
-class UI_DrawCard : public UGui {
+class UI_DrawCard : public UI_DrawCardComponent {
  public:
   static constexpr auto AssetPath = "Assets/GameMain/UI/UI_DrawCard/prefab/UI_DrawCard.prefab";
   static constexpr auto BaoxiangAsset = "Assets/GameMain/UI/Preview/BaoxiangCamera.prefab";
@@ -51,12 +63,8 @@ class UI_DrawCard : public UGui {
 
   UIDrawCardDto dataDto;
   std::vector<int> canTurn;
-  std::array<Engine::Handle<Engine::SceneObject>, 3> cards;
   std::array<Engine::Vec3, 3> cardPos{};
   std::array<Engine::Tween, 3> move;
-  Engine::Handle<Engine::RawImage> baoxiang;
-  Engine::Handle<Engine::SceneObject> box, Eff_caidai;
-  Engine::Handle<Engine::Text> Tips;
   Engine::Handle<UIBaoxiang> uIBaoxiang;
   bool ClickBaoxiang = false;
   bool IsClose = false;

@@ -8,8 +8,8 @@
 #include "platform/framework/data/SettingStore.h"
 #include "progression/offers/PurchaserComponent.h"
 #include "progression/video/AdvertisementComponent.h"
+#include "ui/main/FormChildren.h"
 #include "ui/main/UI_Main.h"
-#include "ui/rewards/common/FindPath.h"
 #include "ui/rewards/common/RewardIcons.h"
 
 namespace {
@@ -18,9 +18,10 @@ constexpr int GiftMoneyIcons = 10;
 
 void GiftPopup::OnInit(const Framework::UserData& userData) {
   UGui::OnInit(userData);
-  save = FindPath<Engine::Text>(Object(), "SafeArea/BG/save/num");
-  android = Object().Find("SafeArea/android");
-  window = Object().Find("SafeArea/window");
+  const FormChildren find(Object());
+  find.Get("SafeArea/BG/save/num", save);
+  find.Object("SafeArea/android", android);
+  find.Object("SafeArea/window", window);
 }
 
 void GiftPopup::OpenGift(int offerType, const Halvora::Money& profitSpeed) {

@@ -7,7 +7,7 @@
 #include "platform/framework/form/FormManager.h"
 #include "platform/framework/text/Format.h"
 #include "progression/rewards/ShopComponent.h"
-#include "ui/rewards/common/FindPath.h"
+#include "ui/main/FormChildren.h"
 
 void UI_RookieGift::Declare(Engine::Fields& fields) {
   UGui::Declare(fields);
@@ -16,15 +16,20 @@ void UI_RookieGift::Declare(Engine::Fields& fields) {
   fields.Operation("Close", this, &UI_RookieGift::Close);
 }
 
-void UI_RookieGift::OnInit(const Framework::UserData& userData) {
+void UI_RookieGiftComponent::OnInit(const Framework::UserData& userData) {
   GiftPopup::OnInit(userData);
+  const FormChildren find(Object());
+  find.Get("SafeArea/data/money", Text_RookieMoney);
+  find.Get("SafeArea/data/jintiao", Text_RookieJintiao);
+  find.Object("SafeArea/android/ScrollView/Viewport/Content", Content);
+  find.Object("SafeArea/window/RookieWindow", RookieWindow);
+  find.Get("SafeArea/window/RookieWindow/jintiao/Text", Text_rookiejintiao);
+  find.Get("SafeArea/window/RookieWindow/money/Text", Text_rookiemoney);
+}
+
+void UI_RookieGift::OnInit(const Framework::UserData& userData) {
+  UI_RookieGiftComponent::OnInit(userData);
   inst = this;
-  Engine::SceneObject& root = Object();
-  Text_RookieMoney = FindPath<Engine::Text>(root, "SafeArea/data/money");
-  Text_RookieJintiao = FindPath<Engine::Text>(root, "SafeArea/data/jintiao");
-  Content = root.Find("SafeArea/android/ScrollView/Viewport/Content");
-  Text_rookiejintiao = FindPath<Engine::Text>(root, "SafeArea/window/RookieWindow/jintiao/Text");
-  Text_rookiemoney = FindPath<Engine::Text>(root, "SafeArea/window/RookieWindow/money/Text");
 }
 
 void UI_RookieGift::OnDestroy() {

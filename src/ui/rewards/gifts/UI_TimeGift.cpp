@@ -9,8 +9,8 @@
 #include "platform/framework/text/Format.h"
 #include "progression/rewards/ShopComponent.h"
 #include "ui/core/widgets/UITimeCountDown.h"
+#include "ui/main/FormChildren.h"
 #include "ui/main/UI_Main.h"
-#include "ui/rewards/common/FindPath.h"
 #include "ui/rewards/common/RewardIcons.h"
 
 namespace {
@@ -36,25 +36,29 @@ void UI_TimeGift::Declare(Engine::Fields& fields) {
   fields.Operation("Close", this, &UI_TimeGift::Close);
 }
 
-void UI_TimeGift::OnInit(const Framework::UserData& userData) {
+void UI_TimeGiftComponent::OnInit(const Framework::UserData& userData) {
   GiftPopup::OnInit(userData);
-  inst = this;
-  Engine::SceneObject& root = Object();
-  Text_TimeBox = FindPath<Engine::Text>(root, "SafeArea/data/box");
-  Text_TimeMoney = FindPath<Engine::Text>(root, "SafeArea/data/money");
-  Text_TimeJintiao = FindPath<Engine::Text>(root, "SafeArea/data/jintiao");
-  Text_timebox = FindPath<Engine::Text>(root, "SafeArea/window/TimeWindow/box/Text");
-  Text_timejintiao = FindPath<Engine::Text>(root, "SafeArea/window/TimeWindow/jintiao/Text");
-  Text_timemoney = FindPath<Engine::Text>(root, "SafeArea/window/TimeWindow/money/Text");
+  const FormChildren find(Object());
+  find.Get("SafeArea/Countdown/Text", Text_Countdown);
+  find.Get("SafeArea/data/box", Text_TimeBox);
+  find.Get("SafeArea/data/money", Text_TimeMoney);
+  find.Get("SafeArea/data/jintiao", Text_TimeJintiao);
+  find.Object("SafeArea/window/TimeWindow", TimeWindow);
+  find.Get("SafeArea/window/TimeWindow/box/Text", Text_timebox);
+  find.Get("SafeArea/window/TimeWindow/jintiao/Text", Text_timejintiao);
+  find.Get("SafeArea/window/TimeWindow/money/Text", Text_timemoney);
   for (int i = 0; i < 3; ++i) {
     const std::string list = "SafeArea/android/ScrollView" + std::to_string(i + 1);
-    ScrollView[i] = root.Find(list);
-    Pips[i] = root.Find(list + "/Viewport/Content");
+    find.Object(list, ScrollView[i]);
+    find.Object(list + "/Viewport/Content", Pips[i]);
   }
-  if (auto countdown = FindPath<UITimeCountDown>(root, "SafeArea/Countdown/Text")) {
-    countdown->timeCounterGetter = [] { return GameEntry::Shop().NewUserDiscountTimeCounter(); };
-    countdown->UpdateIntervalCounter();
-  }
+}
+
+void UI_TimeGift::OnInit(const Framework::UserData& userData) {
+  UI_TimeGiftComponent::OnInit(userData);
+  inst = this;
+  Text_Countdown->timeCounterGetter = [] { return GameEntry::Shop().NewUserDiscountTimeCounter(); };
+  Text_Countdown->UpdateIntervalCounter();
 }
 
 void UI_TimeGift::OnDestroy() {

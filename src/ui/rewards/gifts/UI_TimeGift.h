@@ -2,9 +2,25 @@
 
 #include "ui/rewards/gifts/GiftPopup.h"
 
+class UITimeCountDown;
+
+/// The time gifts' own children, found by their paths when the form is initialised; a template that lacks one
+/// fails the initialisation, naming it.
+class UI_TimeGiftComponent : public GiftPopup {
+ protected:
+  void OnInit(const Framework::UserData& userData) override;
+
+  Engine::Handle<Engine::Text> Text_TimeBox, Text_TimeMoney, Text_TimeJintiao, Text_timebox, Text_timejintiao,
+      Text_timemoney;
+  Engine::Handle<UITimeCountDown> Text_Countdown;
+  Engine::Handle<Engine::SceneObject> TimeWindow;
+  /// One pip list for each of the three gifts.
+  Engine::Handle<Engine::SceneObject> ScrollView[3], Pips[3];
+};
+
 /// The three time-limited gifts that follow the newbie gift, each with treasure boxes beside its gold bars
 /// and money, and the new-user countdown over them.
-class UI_TimeGift final : public GiftPopup {
+class UI_TimeGift final : public UI_TimeGiftComponent {
  public:
   static constexpr auto AssetPath = "Assets/GameMain/UI/UI_TimeGift/prefab/UI_TimeGift.prefab";
   /// The offer row's type; its name forms the saved keys.
@@ -20,6 +36,9 @@ class UI_TimeGift final : public GiftPopup {
 
   void FreeTime() { WatchVideo(); }
   void GetTime();
+  /// What the gift holds while it is open.
+  const Halvora::Money& TimeMoney() const { return m_Money; }
+  const Halvora::Coin& TimeCoin() const { return m_Coin; }
 
   void Declare(Engine::Fields& fields) override;
 
@@ -33,7 +52,4 @@ class UI_TimeGift final : public GiftPopup {
 
   UITimeGiftDto dataDto;
   int TimeBox = 0;
-  Engine::Handle<Engine::Text> Text_TimeBox, Text_TimeMoney, Text_TimeJintiao, Text_timebox, Text_timejintiao,
-      Text_timemoney;
-  Engine::Handle<Engine::SceneObject> ScrollView[3], Pips[3];
 };

@@ -17,6 +17,7 @@
 #include "platform/framework/text/Format.h"
 #include "progression/keepers/MagicStoreKeeperCompoment.h"
 #include "simulation/game/ShopGame.h"
+#include "ui/main/FormChildren.h"
 #include "ui/main/UI_Main.h"
 #include "ui/main/loading/UI_Loading.h"
 #include "ui/rewards/magic/KeeperLook.h"
@@ -54,26 +55,26 @@ void UI_Magic::Declare(Engine::Fields& fields) {
   fields.Operation("MagicInfo", this, &UI_Magic::MagicInfo);
 }
 
+void UI_MagicComponent::OnInit(const Framework::UserData& userData) {
+  UGui::OnInit(userData);
+  const FormChildren find(Object());
+  find.Get("SafeArea/LevelUpdaoyu/window/Data/shouyi/Text", Text_shouyi);
+  find.Object("SafeArea/LevelUpdaoyu/window/LevelUp", LevelUp);
+  find.Get("SafeArea/LevelUpdaoyu/window/LevelUp/Text", Text_updouzi);
+  find.Object("SafeArea/LevelUpdaoyu/window/UnLevelUp", UnLevelUp);
+  Percent = UnLevelUp->Get<Engine::Slider>();
+  find.Get("SafeArea/LevelUpdaoyu/window/UnLevelUp/Text", Text_Percent);
+  find.Get("SafeArea/LevelUpdianzhang/bg/douzi/dounum", Text_douzi);
+  find.Object("SafeArea/LevelUpdianzhang/ScrollView", ScrollView);
+  find.Object("SafeArea/LevelUpdianzhang/ScrollView/Viewport/Content", Content);
+  find.Object("SafeArea/LevelUpdianzhang/items", items);
+  find.Object("SafeArea/LevelUpdianzhang/None", None);
+  find.Object("SafeArea/Map", Map);
+}
+
 void UI_Magic::OnInit(const Framework::UserData& userData) {
   inst = this;
-  UGui::OnInit(userData);
-  const auto find = [this](std::string_view path) -> Engine::SceneObject& {
-    Engine::SceneObject* found = Object().Find(path);
-    if (!found) throw std::runtime_error("UI_Magic: no " + std::string(path));
-    return *found;
-  };
-  Text_shouyi = find("SafeArea/LevelUpdaoyu/window/Data/shouyi/Text").Get<Engine::Text>();
-  LevelUp = find("SafeArea/LevelUpdaoyu/window/LevelUp");
-  Text_updouzi = find("SafeArea/LevelUpdaoyu/window/LevelUp/Text").Get<Engine::Text>();
-  UnLevelUp = find("SafeArea/LevelUpdaoyu/window/UnLevelUp");
-  Percent = UnLevelUp->Get<Engine::Slider>();
-  Text_Percent = find("SafeArea/LevelUpdaoyu/window/UnLevelUp/Text").Get<Engine::Text>();
-  Text_douzi = find("SafeArea/LevelUpdianzhang/bg/douzi/dounum").Get<Engine::Text>();
-  ScrollView = find("SafeArea/LevelUpdianzhang/ScrollView");
-  Content = find("SafeArea/LevelUpdianzhang/ScrollView/Viewport/Content");
-  items = find("SafeArea/LevelUpdianzhang/items");
-  None = find("SafeArea/LevelUpdianzhang/None");
-  find("SafeArea/Map");
+  UI_MagicComponent::OnInit(userData);
   lihuaList.clear();
 }
 

@@ -17,9 +17,20 @@ class ShopGame;
 }
 class UIlihua;
 
+/// The magic screen's children, found by their paths when the form is initialised; a template that lacks one
+/// fails the initialisation, naming it.
+class UI_MagicComponent : public UGui {
+ protected:
+  void OnInit(const Framework::UserData& userData) override;
+
+  Engine::Handle<Engine::Text> Text_shouyi, Text_updouzi, Text_Percent, Text_douzi;
+  Engine::Handle<Engine::SceneObject> LevelUp, UnLevelUp, ScrollView, Content, items, None, Map;
+  Engine::Handle<Engine::Slider> Percent;
+};
+
 /// The magic screen: above, the island upgrade that trades the money spent for magic beans; below, the
 /// island's keepers. Beans decide which keeper button shows; gold bars pay.
-class UI_Magic : public UGui {
+class UI_Magic : public UI_MagicComponent {
  public:
   static constexpr auto AssetPath = "Assets/GameMain/UI/UI_Magic/prefab/UI_Magic.prefab";
   static constexpr int UpgradeBeans = 100;
@@ -63,9 +74,6 @@ class UI_Magic : public UGui {
   /// Fireworks over the row of a keeper who has just joined or grown.
   void Celebrate(Engine::SceneObject& row, int id);
 
-  Engine::Handle<Engine::Text> Text_shouyi, Text_updouzi, Text_Percent, Text_douzi;
-  Engine::Handle<Engine::SceneObject> LevelUp, UnLevelUp, ScrollView, Content, items, None;
-  Engine::Handle<Engine::Slider> Percent;
   std::vector<Engine::SceneObject*> list;
   std::vector<Keeper> magicList;
   int lockNum = -1;

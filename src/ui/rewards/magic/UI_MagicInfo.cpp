@@ -15,6 +15,7 @@
 #include "platform/framework/text/Format.h"
 #include "simulation/game/ShopGame.h"
 #include "ui/core/previews/Previews.h"
+#include "ui/main/FormChildren.h"
 #include "ui/main/UI_Main.h"
 #include "ui/rewards/magic/KeeperLook.h"
 #include "ui/rewards/magic/UI_Magic.h"
@@ -35,28 +36,28 @@ void UI_MagicInfo::Declare(Engine::Fields& fields) {
   fields.Operation("Close", this, &UI_MagicInfo::Close);
 }
 
+void UI_MagicInfoComponent::OnInit(const Framework::UserData& userData) {
+  UGui::OnInit(userData);
+  const FormChildren find(Object());
+  find.Get("SafeArea/Info/BG/name", Text_infoName);
+  find.Get("SafeArea/Info/BG/shouyi/num", Text_infoShouyi);
+  find.Get("SafeArea/Info/zuiai/icon/Image", Icon_info);
+  find.Get("SafeArea/Info/zuiai/food", Text_food);
+  find.Get("SafeArea/Info/zuiai/zuiaishoyi", Text_zuiaishoyi);
+  find.Get("SafeArea/Info/data/next/num", Text_next);
+  find.Get("SafeArea/Info/data/now/num", Text_now);
+  find.Object("SafeArea/Info/btn_LevelUp", btn_LevelUp);
+  find.Get("SafeArea/Info/btn_LevelUp/num", Text_LevelUpNum);
+  find.Object("SafeArea/Info/btn_UnLevelUp", btn_UnLevelUp);
+  find.Get("SafeArea/Info/btn_UnLevelUp/num", Text_UnLevelUpNum);
+  find.Get("SafeArea/Info/RawImage", m_ModelImage);
+  find.Object("SafeArea/Info/Eff_caidai", Eff_caidai);
+  find.Get("SafeArea/lihua", m_LihuaImage);
+}
+
 void UI_MagicInfo::OnInit(const Framework::UserData& userData) {
   inst = this;
-  UGui::OnInit(userData);
-  const auto find = [this](std::string_view path) -> Engine::SceneObject& {
-    Engine::SceneObject* found = Object().Find(path);
-    if (!found) throw std::runtime_error("UI_MagicInfo: no " + std::string(path));
-    return *found;
-  };
-  Text_infoName = find("SafeArea/Info/BG/name").Get<Engine::Text>();
-  Text_infoShouyi = find("SafeArea/Info/BG/shouyi/num").Get<Engine::Text>();
-  Icon_info = find("SafeArea/Info/zuiai/icon/Image").Get<Engine::Image>();
-  Text_food = find("SafeArea/Info/zuiai/food").Get<Engine::Text>();
-  Text_zuiaishoyi = find("SafeArea/Info/zuiai/zuiaishoyi").Get<Engine::Text>();
-  Text_next = find("SafeArea/Info/data/next/num").Get<Engine::Text>();
-  Text_now = find("SafeArea/Info/data/now/num").Get<Engine::Text>();
-  btn_LevelUp = find("SafeArea/Info/btn_LevelUp");
-  Text_LevelUpNum = find("SafeArea/Info/btn_LevelUp/num").Get<Engine::Text>();
-  btn_UnLevelUp = find("SafeArea/Info/btn_UnLevelUp");
-  Text_UnLevelUpNum = find("SafeArea/Info/btn_UnLevelUp/num").Get<Engine::Text>();
-  m_ModelImage = find("SafeArea/Info/RawImage").Get<Engine::RawImage>();
-  find("SafeArea/Info/Eff_caidai");
-  m_LihuaImage = find("SafeArea/lihua").Get<Engine::RawImage>();
+  UI_MagicInfoComponent::OnInit(userData);
   StartRoutine(LoadDianzhang());
   StartRoutine(LoadLihua());
 }

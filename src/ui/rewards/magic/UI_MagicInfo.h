@@ -16,9 +16,23 @@ class ShopGame;
 class UIDianzhang;
 class UIlihua;
 
+/// The keeper screen's children, found by their paths when the form is initialised; a template that lacks one
+/// fails the initialisation, naming it.
+class UI_MagicInfoComponent : public UGui {
+ protected:
+  void OnInit(const Framework::UserData& userData) override;
+
+  Engine::Handle<Engine::Text> Text_infoName, Text_infoShouyi, Text_food, Text_zuiaishoyi, Text_next,
+      Text_now;
+  Engine::Handle<Engine::Text> Text_LevelUpNum, Text_UnLevelUpNum;
+  Engine::Handle<Engine::Image> Icon_info;
+  Engine::Handle<Engine::SceneObject> btn_LevelUp, btn_UnLevelUp, Eff_caidai;
+  Engine::Handle<Engine::RawImage> m_ModelImage, m_LihuaImage;
+};
+
 /// A keeper close up: its turning model, its bonus now and at the next level, its favourite dish, and a
 /// level-up.
-class UI_MagicInfo : public UGui {
+class UI_MagicInfo : public UI_MagicInfoComponent {
  public:
   static constexpr auto AssetPath = "Assets/GameMain/UI/UI_MagicInfo/prefab/UI_MagicInfo.prefab";
   static constexpr auto DianzhangAsset = "Assets/GameMain/UI/Preview/DianzhangCamera.prefab";
@@ -48,12 +62,6 @@ class UI_MagicInfo : public UGui {
   void Close();
 
   UIMagicInfoDto dto;
-  Engine::Handle<Engine::Text> Text_infoName, Text_infoShouyi, Text_food, Text_zuiaishoyi, Text_next,
-      Text_now;
-  Engine::Handle<Engine::Text> Text_LevelUpNum, Text_UnLevelUpNum;
-  Engine::Handle<Engine::Image> Icon_info;
-  Engine::Handle<Engine::SceneObject> btn_LevelUp, btn_UnLevelUp;
-  Engine::Handle<Engine::RawImage> m_ModelImage, m_LihuaImage;
   Engine::Handle<UIDianzhang> uIDianzhang;
   Engine::Handle<UIlihua> uIlihua;
   double m_LastTap = -1;

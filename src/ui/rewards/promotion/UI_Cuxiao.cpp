@@ -12,7 +12,7 @@
 #include "platform/engine/widgets/Text.h"
 #include "progression/video/AdvertisementComponent.h"
 #include "simulation/game/ShopGame.h"
-#include "ui/rewards/common/FindPath.h"
+#include "ui/main/FormChildren.h"
 
 using namespace Halvora::Constant;
 
@@ -26,14 +26,19 @@ void UI_Cuxiao::Declare(Engine::Fields& fields) {
   fields.Operation("CuxiaoVideo", this, &UI_Cuxiao::CuxiaoVideo);
 }
 
-void UI_Cuxiao::OnInit(const Framework::UserData& userData) {
+void UI_CuxiaoComponent::OnInit(const Framework::UserData& userData) {
   UGui::OnInit(userData);
+  const FormChildren find(Object());
+  find.Get("SafeArea/cuxiao/Time", CuxiaoTime);
+  find.Get("SafeArea/cuxiao/Progressbar/TimeProgress", TimeProgress);
+  find.Get("SafeArea/cuxiao/Progressbar/TimeProgress2", TimeProgress2);
+}
+
+void UI_Cuxiao::OnInit(const Framework::UserData& userData) {
+  UI_CuxiaoComponent::OnInit(userData);
   inst = this;
   _maxTime = static_cast<double>(GameConfig::PromotionTimeMax.Ticks());
   _offTime = static_cast<double>(GameConfig::PromotionTimeAddStep.Ticks());
-  CuxiaoTime = FindPath<Engine::Text>(Object(), "SafeArea/cuxiao/Time");
-  TimeProgress = FindPath<Engine::Slider>(Object(), "SafeArea/cuxiao/Progressbar/TimeProgress");
-  TimeProgress2 = FindPath<Engine::Slider>(Object(), "SafeArea/cuxiao/Progressbar/TimeProgress2");
 }
 
 void UI_Cuxiao::OnDestroy() {

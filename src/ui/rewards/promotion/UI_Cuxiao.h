@@ -11,9 +11,19 @@ namespace Halvora::Game {
 class ShopGame;
 }
 
+/// The promotion popup's children, found by their paths when the form is initialised; a template that lacks
+/// one fails the initialisation, naming it.
+class UI_CuxiaoComponent : public UGui {
+ protected:
+  void OnInit(const Framework::UserData& userData) override;
+
+  Engine::Handle<Engine::Text> CuxiaoTime;
+  Engine::Handle<Engine::Slider> TimeProgress, TimeProgress2;
+};
+
 /// The promotion popup: the promotion time left on a bar out of 20 hours, and a video that adds 4 hours. From
 /// a video's success until both bars have moved it can neither be closed nor offer another video.
-class UI_Cuxiao final : public UGui {
+class UI_Cuxiao final : public UI_CuxiaoComponent {
  public:
   static constexpr auto AssetPath = "Assets/GameMain/UI/UI_Cuxiao/prefab/UI_Cuxiao.prefab";
 
@@ -44,6 +54,4 @@ class UI_Cuxiao final : public UGui {
   UICuxiaoDto dataDto;
   double _maxTime = 0, _offTime = 0, seondTime = 0;
   bool m_Asking = false;
-  Engine::Handle<Engine::Text> CuxiaoTime;
-  Engine::Handle<Engine::Slider> TimeProgress, TimeProgress2;
 };
