@@ -1,6 +1,7 @@
 #include "simulation/buttons/SceneButton.h"
 
 #include "platform/engine/assets/Fields.h"
+#include "platform/engine/scene/SceneObject.h"
 
 void SceneButton::Declare(Engine::Fields& fields) {
   fields.Field("shopIndex", shopIndex);
@@ -11,4 +12,9 @@ void SceneButton::Declare(Engine::Fields& fields) {
                  {"SHOP", GameObjectType::SHOP},
                  {"FIELD", GameObjectType::FIELD},
                  {"MANAGER", GameObjectType::MANAGER}});
+}
+
+void SceneButton::OnCreate() {
+  CachedGameObject = Object();
+  Object().SetTag(Tag);
 }

@@ -12,6 +12,8 @@ class ShopGame;
 class SceneButton : public Engine::SceneBehaviour {
  public:
   enum class GameObjectType { NONE = 0, QUEUE = 1, ENTER = 2, SHOP = 3, FIELD = 4, MANAGER = 5 };
+  /// Every button's object carries it, so that a ray can tell buttons from the rest of the island.
+  static constexpr auto Tag = "scene_button";
 
   virtual void OnClick(Halvora::Game::ShopGame& /*game*/) {}
   void Declare(Engine::Fields& fields) override;
@@ -23,5 +25,5 @@ class SceneButton : public Engine::SceneBehaviour {
 
  protected:
   /// A button that overrides this calls it first.
-  void OnCreate() override { CachedGameObject = Object(); }
+  void OnCreate() override;
 };

@@ -1,5 +1,7 @@
 #include "simulation/camera/TouchCamera.h"
 
+#include "simulation/buttons/SceneButton.h"
+
 #include "platform/engine/input/PanZoomCamera.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/tween/Tweens.h"
@@ -34,6 +36,6 @@ TouchCamera::RayHitObject TouchCamera::CheckRayHitObject(Engine::Vec2 screenPoin
   if (!camera_binded) return RayHitObject::None;
   const Engine::Ray ray = camera_binded->ScreenRay(screenPoint);
   const std::optional<Engine::RayHit> hit = Engine::CastRay(ray);
-  if (!hit || !hit->Object || hit->Object->Tag() != "scene_button") return RayHitObject::None;
+  if (!hit || !hit->Object || hit->Object->Tag() != SceneButton::Tag) return RayHitObject::None;
   return {hit->Object, ray, *hit, true};
 }

@@ -125,7 +125,7 @@ class ShopGame {
   int LoadedEntityCount() const { return static_cast<int>(m_LoadedEntities.size()); }
   bool Inited() const { return initState == 2; }
   /// True marks the island as built, false as to be built again.
-  void SetInited(bool inited) { initState = inited ? 2 : 0; }
+  void Inited(bool inited) { initState = inited ? 2 : 0; }
   Engine::SceneObject* Entrance() const;
 
   std::optional<IslandMap::Path> FindPath(IslandMap::Point from, IslandMap::Point to, Entity* entity,

@@ -87,6 +87,26 @@ TEST_F(IslandFixture, ATapOnTheQueueHurriesTheFirstUnpaidVisitor) {
   EXPECT_FALSE(Game().UrgentShopOrder(3));
 }
 
+TEST_F(IslandFixture, ARayThroughAScreenPointMeetsOnlySceneButtons) {
+  TouchCamera* camera = Game().touchCamera();
+  ASSERT_TRUE(camera && camera->BindedCamera());
+  ASSERT_TRUE(Game().Map());
+  Engine::SceneObject* found = Game().Map()->Object().Find("Queue0");
+  ASSERT_TRUE(found);
+  Engine::SceneObject& queue = *found;
+  const Engine::Vec2 onQueue =
+      camera->BindedCamera()->WorldToScreen(queue.Position() + Engine::Vec3(0, 0.5f, 0));
+  const TouchCamera::RayHitObject hit = camera->CheckRayHitObject(onQueue);
+  EXPECT_TRUE(hit.isHit);
+  EXPECT_EQ(hit.gameObject.Get(), &queue);
+  EXPECT_NEAR(glm::distance(hit.hitInfo.Point, hit.ray.origin + hit.ray.direction * hit.hitInfo.Distance), 0,
+              1e-3);
+
+  const TouchCamera::RayHitObject sky = camera->CheckRayHitObject({540, 1919});
+  EXPECT_FALSE(sky.isHit);
+  EXPECT_FALSE(sky.gameObject);
+}
+
 TEST_F(IslandFixture, APlotOpensForMoneyAndBecomesAShop) {
   EXPECT_FALSE(Game().UnlockShop(1, CurrencyType::Money));  // too little money
   EXPECT_FALSE(Game().UnlockShop(0, CurrencyType::Money));  // no plot there
