@@ -76,6 +76,7 @@ inline constexpr float RandomRewardInterval = 30.0f;
 inline constexpr float RandomRewardShowDuration = 15.0f;
 inline constexpr int RandomVideoRewardMoneyTime = 600;
 inline constexpr int DailyVideoRewardMoneyTime = 900;
+inline constexpr int DailyGiftGoldBars = 2;
 inline constexpr auto FreeCoinInterval = Engine::TimeSpan::FromHours(4);
 inline constexpr int FreeCoinNum = 4;
 

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/host/Png.h"
+#include "platform/engine/host/PreferencesStore.h"
 #include "platform/engine/input/Pointer.h"
 #include "platform/engine/tween/Animator.h"
 #include "platform/engine/tween/TweenPlayer.h"
@@ -204,6 +206,46 @@ void ExpectSetting(Player&, Words& words) {
   if (value != expected) Fail("the setting '{}' is {}", key, value);
 }
 
+/// The number at a JSON pointer; a step "*" adds up that step over every member of an array.
+double NumberAt(const nlohmann::json& value, std::string_view pointer) {
+  if (pointer.empty()) {
+    if (!value.is_number()) Fail("{} is no number", value.dump());
+    return value.get<double>();
+  }
+  if (pointer.front() != '/') Fail("'{}' is no JSON pointer", pointer);
+  const std::size_t end = std::min(pointer.find('/', 1), pointer.size());
+  const std::string step(pointer.substr(1, end - 1));
+  const std::string_view rest = pointer.substr(end);
+  if (step == "*") {
+    if (!value.is_array()) Fail("{} is no list", value.dump());
+    double sum = 0;
+    for (const nlohmann::json& member : value) sum += NumberAt(member, rest);
+    return sum;
+  }
+  const nlohmann::json::json_pointer at("/" + step);
+  if (!value.contains(at)) Fail("nothing is stored at '{}'", step);
+  return NumberAt(value[at], rest);
+}
+
+/// `record KEY POINTERS LEAST [MOST]`: fails unless the number at the pointer in the record that the last
+/// write stored under KEY is LEAST, or between LEAST and MOST. Pointers joined by commas add up.
+void ExpectRecord(Player&, Words& words) {
+  const std::string key(words.Next());
+  const std::string pointer(words.Next());
+  const double least = words.Number();
+  const double most = words.Empty() ? least : words.Number();
+  const std::string text = Engine::PreferencesStore::Current().GetString(key);
+  if (text.empty()) Fail("nothing is stored under {}", key);
+  const nlohmann::json record = nlohmann::json::parse(text);
+  double value = 0;
+  for (std::size_t from = 0; from <= pointer.size();) {
+    const std::size_t comma = std::min(pointer.find(',', from), pointer.size());
+    value += NumberAt(record, std::string_view(pointer).substr(from, comma - from));
+    from = comma + 1;
+  }
+  if (value < least || value > most) Fail("{} holds {} at {}", key, fmt::format("{:.17g}", value), pointer);
+}
+
 /// Every so often changes how the stand-in's videos end, as players who watch, skip or have no connection
 /// would. It draws no chance, so that the taps of a script stay the same.
 std::string_view ChangeVideoEnding(int action) {
@@ -275,6 +317,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"video", Video},
     {"setting", Setting},
     {"saved", ExpectSetting},
+    {"record", ExpectRecord},
     {"pace", Pace},
 };
 

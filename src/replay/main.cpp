@@ -31,13 +31,14 @@ void SkipIntro() {
 }
 
 /// Stops at the first command that fails, and answers whether none did. `restart` quits the game, which
-/// saves, and starts it again on the same save folder.
+/// saves, and starts it again on the same save folder; `crash` ends it as a kill would, with no quit and so
+/// no save, and starts it again on what the folder holds.
 bool Play(std::optional<App>& app, const Options& options, Replay::Player& player, std::istream& script) {
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     try {
-      if (line == "restart") {
-        app->World().Quit();
+      if (line == "restart" || line == "crash") {
+        if (line == "restart") app->World().Quit();
         app.reset();
         app.emplace(options);
         SkipIntro();

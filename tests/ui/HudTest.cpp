@@ -4,6 +4,7 @@
 
 #include "GameFixture.h"
 #include "foundation/records/PlayerData.h"
+#include "platform/engine/widgets/Text.h"
 #include "simulation/game/ShopGame.h"
 #include "ui/main/UI_Main.h"
 #include "ui/main/hud/HudBadges.h"
@@ -47,27 +48,48 @@ class HudGrants : public LaunchFixture {
   UI_Main* hud = nullptr;
 };
 
-TEST_F(HudGrants, MoneyArrivesAsTheFastestIconLands) {
+TEST_F(HudGrants, AGrantIsOwnedAtOnceAndCountedAsTheFastestIconLands) {
   ASSERT_TRUE(hud);
-  const double before = Money();
+  const double money = Money();
   hud->AddMoney(Halvora::Money(1000), Button());
-  // 15 icons: a last step of 0.07, so 1 / 0.07 frames and half a second.
+  EXPECT_GE(Money() - money, 1000);
+
+  const int coin = GameEntry::playerData->coin.Value();
+  const auto counter = [this] {
+    return hud->Object().Find("SafeArea/Top/Text_jintiao/Text")->Get<Engine::Text>();
+  };
+  const std::string shown = counter()->Content();
+  hud->AddCoin(5, &Button());
+  EXPECT_EQ(GameEntry::playerData->coin.Value(), coin + 5);
+  // At most 14 icons: a last step of 0.067, so 1 / 0.067 frames and half a second, then a roll of 0.8 s.
   m_World.RunFor(0.70f);
-  EXPECT_LT(Money() - before, 1000);
-  m_World.RunFor(0.06f);
-  EXPECT_GE(Money() - before, 1000);
+  EXPECT_EQ(counter()->Content(), shown);
+  m_World.RunFor(0.9f);
+  EXPECT_EQ(counter()->Content(), std::to_string(coin + 5));
 }
 
-TEST_F(HudGrants, GoldBarsInFlightAtQuitAreSavedAsCredited) {
+TEST_F(HudGrants, GrantsReachTheSaveWithinASecondAndShareItsWrites) {
   ASSERT_TRUE(hud);
+  const auto savedCoin = [this] {
+    return nlohmann::json::parse(m_Preferences.GetString("PlayerData"))["coin"]["value"].get<int>();
+  };
   const int before = GameEntry::playerData->coin.Value();
   hud->AddCoin(5, &Button());
-  hud->AddCoin(5, &Button());
-  m_World.RunFor(0.2f);
-  EXPECT_EQ(GameEntry::playerData->coin.Value(), before);
-  m_World.Quit();
-  const auto saved = nlohmann::json::parse(m_Preferences.GetString("PlayerData"));
-  EXPECT_EQ(saved["coin"]["value"], before + 10);
+  m_World.RunFor(1.05f);
+  // No pause and no quit: the grant is saved all the same.
+  EXPECT_EQ(savedCoin(), before + 5);
+
+  // A grant on every frame for half a second is written once at most meanwhile, and whole a second later.
+  std::string seen = m_Preferences.GetString("PlayerData");
+  int writes = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    hud->AddCoin(1, nullptr);
+    m_World.RunFrame();
+    if (m_Preferences.GetString("PlayerData") != seen) ++writes, seen = m_Preferences.GetString("PlayerData");
+  }
+  EXPECT_LE(writes, 1);
+  m_World.RunFor(1.05f);
+  EXPECT_EQ(savedCoin(), before + 35);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/startup/ProcedurePlay.h"
 #include "foundation/startup/ProcedurePreload.h"
 #include "platform/engine/assets/Fields.h"
+#include "platform/engine/host/PreferencesStore.h"
 #include "platform/engine/scene/World.h"
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/core/IdleComponents.h"
@@ -144,12 +145,42 @@ void GameEntry::OnSceneLoadSuccess() {
   if (m_EntryCamera && m_EntryCamera->Active()) m_EntryCamera->SetActive(false);
 }
 
+namespace {
+
+/// A change waits at most this long for the write that takes it to disk.
+constexpr float ChangeWriteDelay = 1;
+/// Play is written this often whatever changed, so a kill loses no more.
+constexpr float PlayWriteInterval = 30;
+
+}  // namespace
+
+void GameEntry::SaveRecords() {
+  s_Changed = false;
+  if (Game::ShopGame* game = Game::ShopGame::CurrentGame) game->SaveLeaveTime();
+  if (auto* achievements = FrameworkComponent::Find<AchievementComponent>()) achievements->Save();
+  if (auto* cards = FrameworkComponent::Find<CardComponent>()) cards->Save();
+  if (auto* boxes = FrameworkComponent::Find<IslandComponent>()) boxes->Save();
+  SavePlayerData();
+  Engine::PreferencesStore::Current().Flush();
+}
+
+void GameEntry::RecordsChanged() {
+  s_Changed = true;
+}
+
+void GameEntry::OnFrame(float elapsed) {
+  m_SinceWrite += elapsed;
+  if ((s_Changed && m_SinceWrite >= ChangeWriteDelay) || m_SinceWrite >= PlayWriteInterval) {
+    m_SinceWrite = 0;
+    SaveRecords();
+  }
+}
+
 void GameEntry::OnApplicationPause(bool isPause) {
   Game::ShopGame* game = Game::ShopGame::CurrentGame;
   if (isPause) {
-    if (UI_Main::inst) UI_Main::inst->CreditPendingGrants();
-    if (game) game->SaveLeaveTime();
-    SavePlayerData();
+    m_SinceWrite = 0;
+    SaveRecords();
   } else if (game && Engine::World::Current().Time() - Advertisement().lastPlayFinishedTime > 1.0) {
     game->ShowOfflineProfit();
   }
@@ -157,11 +188,8 @@ void GameEntry::OnApplicationPause(bool isPause) {
 }
 
 void GameEntry::OnQuit() {
-  // Grants whose icons are still flying are saved as credited.
-  if (UI_Main::inst) UI_Main::inst->CreditPendingGrants();
   if (Game::ShopGame* game = Game::ShopGame::CurrentGame) game->ShutDown();
-  SavePlayerData();
-  Setting().Save();
+  SaveRecords();
 }
 
 // The record points into the tables, which go with the launch scene.

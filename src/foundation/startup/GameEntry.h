@@ -40,8 +40,11 @@ class PurchaserComponent;
 class ShopComponent;
 }  // namespace Halvora
 
-/// The launch scene's entry object: it starts the procedures, saves on pause and quit, and is the way to
-/// every service. An accessor throws if the current world lacks its component.
+/// The launch scene's entry object: it starts the procedures, writes the records, and is the way to every
+/// service. An accessor throws if the current world lacks its component.
+///
+/// The records (the player record, the settings and the components' keys) are written as one file on pause
+/// and quit, within a second of `RecordsChanged`, and every 30 s of play besides.
 class GameEntry : public Engine::SceneBehaviour {
  public:
   static Framework::BaseComponent& Base();
@@ -81,6 +84,11 @@ class GameEntry : public Engine::SceneBehaviour {
   static void LoadPlayerData();
   /// Writes `playerData` to disk; does nothing while there is none.
   static void SavePlayerData();
+  /// Every record, with the island's leave time, in one write to disk.
+  static void SaveRecords();
+  /// Called once a deal has taken its price and put its grant in the records: they are written within a
+  /// second, and the changes of that second share one write.
+  static void RecordsChanged();
 
   void Declare(Engine::Fields& fields) override;
 
@@ -94,7 +102,11 @@ class GameEntry : public Engine::SceneBehaviour {
   void OnApplicationPause(bool isPause) override;
   void OnQuit() override;
   void OnDestroy() override;
+  void OnFrame(float elapsed) override;
 
   Engine::Handle<Engine::SceneObject> m_EntryCamera;
   Engine::Connection m_SceneLoaded;
+  /// Game time since the records were last written.
+  float m_SinceWrite = 0;
+  static inline bool s_Changed = false;
 };

@@ -133,7 +133,6 @@ void AchievementComponent::Save() {
   Engine::Log::Error("[AchievementComponent] save state:{}", text);
   if (text.empty()) return;
   GameEntry::Setting().SetString(SaveKey, text);
-  GameEntry::Setting().Save();
 }
 
 void AchievementComponent::OnEvent(const AdvertisementComponent& sender, const RewardVideoCompletedEvent&) {

@@ -27,7 +27,8 @@ class AchievementComponent final : public Framework::FrameworkComponent {
   /// Needs the Achievement table. Stored progress that cannot be used is reported, and counting starts
   /// afresh.
   void Load();
-  /// Writes nothing before `Load`, so that a pause during loading keeps the stored progress.
+  /// Puts the progress in the settings, for the records' next write. Writes nothing before `Load`, so that a
+  /// pause during loading keeps the stored progress.
   void Save();
 
   /// The island game hands over every event after its own listeners.

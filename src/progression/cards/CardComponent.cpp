@@ -98,7 +98,6 @@ void CardComponent::Save() {
   CardCollection unlocked;
   std::ranges::copy_if(m_Cards, std::back_inserter(unlocked.Cards), &CardData::Unlocked);
   GameEntry::Setting().SetObject(SaveKey, unlocked);
-  GameEntry::Setting().Save();
 }
 
 const CardData* CardComponent::GetCard(int cardId) const {

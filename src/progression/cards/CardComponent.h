@@ -14,7 +14,7 @@ class CardComponent final : public Framework::FrameworkComponent {
  public:
   /// Needs the Card table. Stored cards that cannot be read are reported and start afresh.
   void Load();
-  /// Does nothing before `Load`.
+  /// Puts the cards in the settings, for the records' next write; does nothing before `Load`.
   void Save();
 
   /// In table order. Cards keep their addresses after `Load`.

@@ -65,7 +65,6 @@ void IslandComponent::Save() {
   Engine::Log::Error("[IslandDataCollection] save state:{}", text);
   if (text.empty()) return;
   GameEntry::Setting().SetString(SaveKey, text);
-  GameEntry::Setting().Save();
 }
 
 Money IslandComponent::GetMoneyBoxById(int island) const {

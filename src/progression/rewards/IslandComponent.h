@@ -22,7 +22,8 @@ class IslandComponent final : public Framework::FrameworkComponent {
 
   /// Stored prices that cannot be used are reported, and every island starts from the first price.
   void Load();
-  /// Writes nothing before `Load`, so that a pause during loading keeps the stored prices.
+  /// Puts the prices in the settings, for the records' next write. Writes nothing before `Load`, so that a
+  /// pause during loading keeps the stored prices.
   void Save();
 
   /// Never below the first price.

@@ -27,6 +27,11 @@ void AdvertisementComponent::PlayRewardVideo(std::function<void(bool rewarded)> 
 }
 
 void AdvertisementComponent::OnRewardVideoFinished(std::string_view response) {
+  // An answer that no one waits for pays nothing and counts for no task.
+  if (!m_OnFinished && !m_videoResult) {
+    Engine::Log::Warning("[AdvertisementComponent]an answer '{}' came with no video asked for", response);
+    return;
+  }
   lastPlayFinishedTime = static_cast<float>(Engine::World::Current().Time());
   m_videoResult = VideoResult{std::string(response)};
   if (!m_isPaused) doCallback();

@@ -27,8 +27,8 @@ class AdvertisementComponent final : public Framework::FrameworkComponent {
   /// A new request drops the callback of an open one, which is then never called. The callback may run
   /// before this returns, and runs while `Playing` is still true.
   void PlayRewardVideo(std::function<void(bool rewarded)> onFinished);
-  /// Any text but "error" is a paid-out video, the empty one too; an answer without a request still counts
-  /// for the achievements.
+  /// Any text but "error" is a paid-out video, the empty one too. An answer that no request waits for is
+  /// ignored: it neither pays nor counts for the achievements.
   void OnRewardVideoFinished(std::string_view response);
 
   /// A request is out and no answer has come back.

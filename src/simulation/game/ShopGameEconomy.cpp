@@ -37,6 +37,7 @@ bool ShopGame::UseMoney(const Money& m) {
   if (!(m >= 0) || !std::isfinite(m.Value()) || money < m) return false;
   money.Minus(m);
   islandData().MoneySpent.Add(m);
+  GameEntry::RecordsChanged();
   return true;
 }
 
@@ -53,6 +54,7 @@ bool ShopGame::UseCoin(int coinCnt) {
   Coin& coin = GetCoin();
   if (coinCnt < 0 || coin.Value() < coinCnt) return false;
   coin.Minus(coinCnt);
+  GameEntry::RecordsChanged();
   return true;
 }
 
@@ -186,6 +188,7 @@ int ShopGame::Upgrade() {
   IslandData& island = islandData();
   const int beans = island.CurrentMagicBean();
   island.Upgrade(beans);
+  GameEntry::RecordsChanged();
   if (MortgageManager* ship = Manager()) ship->Reset();
   m_State = GameState::Reload;
   return beans;

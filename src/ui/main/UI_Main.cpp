@@ -147,8 +147,9 @@ void UI_Main::OnOpen(const Framework::UserData& userData) {
     Bind(*dto.game);
   }
   if (!m_Game) return;
-  Text_money->SetContent(m_Game->GetMoney().ToFormatString());
-  Text_jintiao->SetContent(m_Game->GetCoin().ToString());
+  Text_money->SetContent(ShownMoney().ToFormatString());
+  oldJintiao = static_cast<float>(ShownCoin());
+  Text_jintiao->SetContent(std::to_string(ShownCoin()));
   Text_speed->SetContent(m_Game->ProfitSpeed().ToFormatString() + "/s");
 }
 
@@ -186,23 +187,24 @@ void UI_Main::Bind(ShopGame& game) {
       game.GetCoin().onValueChanged.Connect([this](const auto&, const auto&) { OnCoinChanged(); }));
   // Spending and prestige raise no island event; the amount itself, which prestige empties in place, does.
   m_Connections.push_back(game.GetMoney().onValueChanged.Connect(
-      [this](const auto& money, const auto&) { m_RollingMoney->ToValue(Money(money.Value())); }));
+      [this](const auto&, const auto&) { m_RollingMoney->ToValue(ShownMoney()); }));
   // The money that changed before the HUD was bound, or without an event, is caught up with.
   CallEvery(0.25f, 0.25f, [this] {
-    if (m_Game && !m_RollingMoney->IsRolling() && !(m_RollingMoney->Value() == m_Game->GetMoney())) {
-      m_RollingMoney->ToValue(m_Game->GetMoney());
+    if (m_Game && !m_RollingMoney->IsRolling() && !(m_RollingMoney->Value() == ShownMoney())) {
+      m_RollingMoney->ToValue(ShownMoney());
     }
   });
 }
 
-void UI_Main::UpdateMoney(const Money& money) {
+void UI_Main::UpdateMoney(const Money&) {
   if (MoneyIconTween) MoneyIconTween->Restart();
-  m_RollingMoney->ToValue(money);
+  m_RollingMoney->ToValue(ShownMoney());
 }
 
 void UI_Main::OnCoinChanged() {
   if (!m_Game) return;
-  const float target = static_cast<float>(m_Game->GetCoin().Value());
+  const float target = static_cast<float>(ShownCoin());
+  if (target == oldJintiao) return;
   const float from = oldJintiao;
   moneySequence.Append(Engine::TweenValue(*this, from, target, 0.8f, [text = Text_jintiao](float shown) {
     if (text) text->SetContent(std::to_string(static_cast<int>(shown)));
@@ -363,10 +365,13 @@ void UI_Main::PlayDailyGiftVideo() {
   GameEntry::Advertisement().PlayRewardVideo([this, money](bool rewarded) {
     if (!rewarded) return;
     FrameworkLog::Error("PlayDailyGiftVideo finished");
-    if (Available(UIExtension::RewardAssetName)) {
-      UIExtension::ShowReward(*UI, dailyRewardArgument ? dailyRewardArgument(money) : std::any{});
-    }
     GameEntry::Shop().dailyGift.SetTodayRewarded();
+    if (dailyReward) {
+      dailyReward(money);
+    } else {
+      AddCoin(GameConfig::DailyGiftGoldBars, nullptr);
+      DelayMoney(money, 0, nullptr);
+    }
   });
 }
 

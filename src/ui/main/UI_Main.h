@@ -34,8 +34,8 @@ enum class UIType { UI_Main = 0, UI_Task = 1, UI_Card = 2, UI_Shop = 3, UI_Magic
 /// the island game's view of the interface, and there is one of it, `inst`, for as long as the island is
 /// played.
 ///
-/// Grants are credited on a timer, not when their icons land; a grant still pending when the game pauses or
-/// quits is credited at once by `CreditPendingGrants`, which the save calls first.
+/// A grant is in the records, and asked to be written, the moment it is made; its icons then fly, and the
+/// counters show it once they have landed. An island upgrade meanwhile finds it in the island it upgrades.
 class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI {
  public:
   static constexpr auto AssetPath = "Assets/GameMain/UI/UI_Main/prefab/UI_Main.prefab";
@@ -66,8 +66,9 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
       unlockArgument;
   /// The store's argument that opens it on a tab: 0 money, 1 gold bars.
   static inline std::function<std::any(int tabId)> storeTabArgument;
-  /// The reward popup's argument for the daily gift: two gold bars and `money`.
-  static inline std::function<std::any(const Halvora::Money& money)> dailyRewardArgument;
+  /// Grants the daily gift, two gold bars and `money`, and shows it in the reward popup. Without it the HUD
+  /// grants the gift itself.
+  static inline std::function<void(const Halvora::Money& money)> dailyReward;
   /// The award popup's argument: gold bars or money, and the amount.
   enum class AwardType { money = 0, jintiao = 1 };
   static inline std::function<std::any(AwardType type, const Halvora::Money& money)> awardArgument;
@@ -104,11 +105,12 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   void OpenDaoyu();
   void HideMainIcon(bool flag);
 
-  // Grants: icons fly from `from` into the counter, and the amount follows on a timer.
+  // Grants: the amount is owned at once; icons fly from `from` into the counter, which shows it as they land.
   void AddMoney(const Halvora::Money& m, Engine::SceneObject& from);
   void AddCoin(int num, Engine::SceneObject* from);
   void AddCoin(const Halvora::Coin& c, Engine::SceneObject& from);
-  /// Shows the amount rising from `tf` when given, and credits it `delay` + 0.5 s from now.
+  /// Credits the amount now; shows it rising from `tf` when given, and in the counter `delay` + 0.5 s from
+  /// now.
   void DelayMoney(const Halvora::Money& money, float delay, Engine::SceneObject* tf);
   void MoneyShow(const Halvora::Money& money, Engine::SceneObject& tf, float delay);
   void Delayjintiao(const Halvora::Coin& coin, float delay);
@@ -119,9 +121,12 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   /// returns the credit delay for that burst.
   static float LaunchIcons(UIPools& pool, const Engine::SceneObject& from, int count,
                            float firstStep = 0.025f);
+  /// Flies gold-bar icons from `from` for gold bars already owned, and returns when the last lands; without
+  /// `from` nothing flies.
+  float ShowCoin(Engine::SceneObject* from);
+  /// Flies money icons from `from` and shows the amount rising, for money already owned.
+  void ShowMoney(const Halvora::Money& m, Engine::SceneObject& from);
   void AnimationDouzi(int magicBean);
-  /// Credits every grant whose timer has not run out yet.
-  void CreditPendingGrants();
 
   // Boosts and the random award.
   void SolicitVisitorSpeedUp();
@@ -143,11 +148,12 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   Engine::Handle<Engine::Button> btnDoubleProfit, btnSolicitVisitorSpeedUp, btnManager;
 
  private:
-  struct PendingGrant {
-    int id;
+  /// A grant owned but not yet shown in the counters; its money belongs to the island of that level.
+  struct Unshown {
+    int id = 0;
     Halvora::Money money;
     int coin = 0;
-    bool goldBars = false;
+    int islandLevel = 0;
   };
 
   void OnInit(const Framework::UserData& userData) override;
@@ -164,7 +170,11 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   void Open(std::string_view assetPath, std::string_view group, std::any argument);
   /// Whether the screen's template is in this build; a missing one is logged.
   static bool Available(std::string_view assetPath);
-  void Pend(PendingGrant grant, float delay);
+  void Grant(Unshown grant, float delay);
+  /// What the counters show: the balances less the grants whose icons are still flying.
+  Halvora::Money ShownMoney() const;
+  int ShownCoin() const;
+  void ShowCounters();
   Engine::Routine BeanOverlay(int count);
   // Routines kept for badges to come; nothing starts them. The last four only write a line every second.
   Engine::Routine InitBubble();
@@ -174,7 +184,6 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   Engine::Routine TaskCanComplete();
   Engine::Routine MagicCanUpgrade();
   Engine::Routine FreeShop();
-  void Credit(const PendingGrant& grant);
 
   Engine::Handle<Engine::SceneObject> _objBtnDailyGift, _objDoubleProfit;
   UIType uIType = UIType::UI_Main;
@@ -191,6 +200,6 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
 
   Halvora::Game::ShopGame* m_Game = nullptr;
   std::vector<Engine::Connection> m_Connections;
-  std::vector<PendingGrant> m_Pending;
+  std::vector<Unshown> m_Unshown;
   int m_LastGrantId = 0;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "foundation/Constants.h"
+#include "foundation/records/IslandData.h"
 #include "foundation/records/PlayerData.h"
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Templates.h"
@@ -19,6 +20,7 @@
 #include "progression/video/AdvertisementComponent.h"
 #include "simulation/game/ShopGame.h"
 #include "simulation/ship/MortgageManager.h"
+#include "ui/core/RollingMoney.h"
 #include "ui/core/flights/IconFlight.h"
 #include "ui/core/flights/Pulses.h"
 #include "ui/core/flights/UIPools.h"
@@ -67,14 +69,21 @@ void UI_Main::AddMoney(const Money& m, Engine::SceneObject& from) {
 }
 
 void UI_Main::AddCoin(int num, Engine::SceneObject* from) {
-  const int icons = Engine::Random::RangeInclusive(FewestGoldBarIcons, MostGoldBarIcons);
-  const float delay = from ? LaunchIcons(*JintiaoUIPools, *from, icons)
-                           : CreditDelay(0.025f + StepGrowth * static_cast<float>(icons));
-  DelayAddjintiao(Coin(num), delay);
+  DelayAddjintiao(Coin(num), ShowCoin(from));
 }
 
 void UI_Main::AddCoin(const Coin& c, Engine::SceneObject& from) {
   AddCoin(c.Value(), &from);
+}
+
+float UI_Main::ShowCoin(Engine::SceneObject* from) {
+  const int icons = Engine::Random::RangeInclusive(FewestGoldBarIcons, MostGoldBarIcons);
+  return from ? LaunchIcons(*JintiaoUIPools, *from, icons)
+              : CreditDelay(0.025f + StepGrowth * static_cast<float>(icons));
+}
+
+void UI_Main::ShowMoney(const Money& m, Engine::SceneObject& from) {
+  MoneyShow(m, from, LaunchIcons(*MoneyUIPools, from, MoneyIcons));
 }
 
 void UI_Main::DelayMoney(const Money& money, float delay, Engine::SceneObject* tf) {
@@ -83,7 +92,7 @@ void UI_Main::DelayMoney(const Money& money, float delay, Engine::SceneObject* t
 }
 
 void UI_Main::DelayAddMoney(const Money& money, float delay) {
-  Pend({.id = 0, .money = money}, delay);
+  Grant({.money = money}, delay);
 }
 
 void UI_Main::MoneyShow(const Money& money, Engine::SceneObject& tf, float delay) {
@@ -97,34 +106,47 @@ void UI_Main::Delayjintiao(const Coin& coin, float delay) {
 }
 
 void UI_Main::DelayAddjintiao(const Coin& coin, float delay) {
-  Pend({.id = 0, .coin = coin.Value(), .goldBars = true}, delay);
+  Grant({.coin = coin.Value()}, delay);
 }
 
-void UI_Main::Pend(PendingGrant grant, float delay) {
+void UI_Main::Grant(Unshown grant, float delay) {
+  if (grant.coin != 0 ? !GameEntry::playerData : !m_Game) return;
+  // Held before the credit, so that the counters do not show it before its icons land.
   grant.id = ++m_LastGrantId;
-  m_Pending.push_back(grant);
+  if (m_Game) grant.islandLevel = m_Game->islandData().level;
+  m_Unshown.push_back(grant);
+  if (grant.coin != 0) {
+    GameEntry::playerData->coin.Add(grant.coin);
+  } else {
+    m_Game->AddMoney(grant.money);
+  }
+  GameEntry::RecordsChanged();
   CallAfter(delay + CreditLag, [this, id = grant.id] {
-    const auto found =
-        std::find_if(m_Pending.begin(), m_Pending.end(), [id](const auto& p) { return p.id == id; });
-    if (found == m_Pending.end()) return;
-    const PendingGrant due = *found;
-    m_Pending.erase(found);
-    Credit(due);
+    std::erase_if(m_Unshown, [id](const Unshown& held) { return held.id == id; });
+    ShowCounters();
   });
 }
 
-void UI_Main::Credit(const PendingGrant& grant) {
-  if (grant.goldBars) {
-    if (GameEntry::playerData) GameEntry::playerData->coin.Add(grant.coin);
-  } else if (m_Game) {
-    m_Game->AddMoney(grant.money);
-  }
+void UI_Main::ShowCounters() {
+  if (!m_Game) return;
+  m_RollingMoney->ToValue(ShownMoney());
+  OnCoinChanged();
 }
 
-void UI_Main::CreditPendingGrants() {
-  std::vector<PendingGrant> due;
-  due.swap(m_Pending);
-  for (const PendingGrant& grant : due) Credit(grant);
+Money UI_Main::ShownMoney() const {
+  if (!m_Game) return Money();
+  Money shown = m_Game->GetMoney();
+  for (const Unshown& held : m_Unshown) {
+    if (held.islandLevel == m_Game->islandData().level) shown = shown - held.money;
+  }
+  return shown < Money() ? Money() : shown;
+}
+
+int UI_Main::ShownCoin() const {
+  if (!m_Game) return 0;
+  int shown = m_Game->GetCoin().Value();
+  for (const Unshown& held : m_Unshown) shown -= held.coin;
+  return std::max(shown, 0);
 }
 
 Engine::Routine UI_Main::BeanOverlay(int count) {

@@ -1,5 +1,6 @@
 #include "ui/rewards/RewardComponents.h"
 
+#include "foundation/Constants.h"
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "ui/main/UI_Main.h"
 #include "ui/main/shop/UI_ShopInfo_Tabs.h"
@@ -28,8 +29,14 @@ void RegisterRewardComponents(Engine::ComponentRegistry& registry) {
   UI_Main::openArguments[UI_Magic::AssetPath] = [](Halvora::Game::ShopGame& game, Halvora::IslandData&) {
     return std::any(UI_Magic::UIMagicDto{.game = &game});
   };
-  UI_Main::dailyRewardArgument = [](const Halvora::Money& money) {
-    return std::any(std::make_shared<UI_Reward::RewardContent>(
-        UI_Reward::RewardContent{.rewardType = UI_Reward::RewardType::Daily, .money = money, .num = 2}));
+  UI_Main::dailyReward = [](const Halvora::Money& money) {
+    const UI_Reward::RewardContent gift{.rewardType = UI_Reward::RewardType::Daily,
+                                        .money = money,
+                                        .num = Halvora::Constant::GameConfig::DailyGiftGoldBars};
+    if (UI_Reward::Ready()) {
+      UI_Reward::Deal(gift);
+    } else {
+      UI_Reward::Credit(gift);
+    }
   };
 }

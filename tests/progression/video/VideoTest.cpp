@@ -76,10 +76,10 @@ TEST_F(Video, AnAnswerInTheBackgroundWaitsForTheReturnAndOnlyTheLastCounts) {
   EXPECT_THAT(m_Heard, ElementsAre());
   m_World.SetPaused(false);
   EXPECT_THAT(m_Heard, ElementsAre("a paid closed"));
-  // The card's own answer then finds no one waiting, but the video still counts.
+  // The card's own answer then finds no one waiting, and counts for nothing.
   m_World.RunFor(3.5f);
   EXPECT_THAT(m_Heard, ElementsAre("a paid closed"));
-  EXPECT_EQ(VideosCounted(), 2);
+  EXPECT_EQ(VideosCounted(), 1);
 }
 
 TEST_F(Video, ANewRequestDropsTheOpenOne) {
@@ -88,7 +88,17 @@ TEST_F(Video, ANewRequestDropsTheOpenOne) {
   m_World.HostMessage.Emit("ad:success");
   m_World.HostMessage.Emit("ad:success");
   EXPECT_THAT(m_Heard, ElementsAre("b paid"));
-  EXPECT_EQ(VideosCounted(), 2);
+  EXPECT_EQ(VideosCounted(), 1);
+}
+
+TEST_F(Video, AnAnswerThatNoVideoAskedForCountsForNoTask) {
+  for (const char* answer : {"ad:", "ad:success", "ad:error"}) m_World.HostMessage.Emit(answer);
+  EXPECT_EQ(VideosCounted(), 0);
+  Ask("a");
+  m_World.HostMessage.Emit("ad:success");
+  m_World.HostMessage.Emit("ad:success");
+  EXPECT_THAT(m_Heard, ElementsAre("a paid"));
+  EXPECT_EQ(VideosCounted(), 1);
 }
 
 TEST_F(Video, AFailingCallbackIsReportedAndTheVideoIsNotCounted) {

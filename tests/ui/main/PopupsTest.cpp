@@ -62,9 +62,7 @@ TEST_F(PopupsTest, OfflineOfferIsReplacedInPlaceAndTripledOnlyForEnoughGoldBars)
   EXPECT_FALSE(Shown(root, "SafeArea/window")) << "the window does not outlive a closing";
   tips.GuajiJintiao();
   EXPECT_EQ(Game().GetCoin().Value(), 0);
-  EXPECT_EQ(Money(), before) << "the earnings fly into the counter first";
-  m_World.RunFor(1.0f);
-  EXPECT_EQ(Money(), before + 3600);
+  EXPECT_EQ(Money(), before + 3600) << "owned as the gold bars are paid, while the icons fly";
 }
 
 TEST_F(PopupsTest, UnlockPopupTakesItsPriceAndAnswersOnlyWhenConfirmed) {

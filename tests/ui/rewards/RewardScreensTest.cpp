@@ -57,24 +57,39 @@ TEST_F(RewardScreens, ThePopupGrantsItsBoxesOnceAndNothingWhenClosedByTheManager
 
 class RewardPopupOnIsland : public Game::IslandFixture {};
 
-TEST_F(RewardPopupOnIsland, ItsGoldBarsAndMoneyFlyInOnceAndLandShortlyAfterTheConfirm) {
-  Game().GetCoin().SetValue(0);
-  GameEntry::UI().OpenUIForm(
-      UI_Reward::AssetPath, "UIGroup",
-      std::make_shared<UI_Reward::RewardContent>(UI_Reward::RewardContent{
-          .rewardType = UI_Reward::RewardType::CoinAndMoney, .money = Money(1000), .num = 7}));
-  m_World.RunFor(0.1f);
-  auto* form = dynamic_cast<UI_Reward*>(GameEntry::UI().GetUIForm(UI_Reward::AssetPath));
-  ASSERT_NE(form, nullptr);
-  const double before = Game().GetMoney().Value();
-  form->CloseUI();
-  form->CloseUI();
-  m_World.RunFor(0.3f);
-  EXPECT_EQ(Game().GetCoin().Value(), 0) << "the gold bars are still on their way";
-  EXPECT_LT(Game().GetMoney().Value() - before, 1000);
-  m_World.RunFor(1.0f);
-  EXPECT_EQ(Game().GetCoin().Value(), 7);
-  EXPECT_NEAR(Game().GetMoney().Value() - before, 1000, 50) << "granted once, with a moment's income";
+TEST_F(RewardPopupOnIsland, AGrantMadeBeforeItOpensStandsHoweverItClosesAndOneNotMadeOnlyByItsConfirm) {
+  const auto open = [this](bool dealt) -> UI_Reward& {
+    const UI_Reward::RewardContent reward{
+        .rewardType = UI_Reward::RewardType::CoinAndMoney, .money = Money(1000), .num = 7};
+    if (dealt) {
+      UI_Reward::Deal(reward);
+    } else {
+      GameEntry::UI().OpenUIForm(UI_Reward::AssetPath, "UIGroup",
+                                 std::make_shared<UI_Reward::RewardContent>(reward));
+    }
+    m_World.RunFor(0.1f);
+    return *dynamic_cast<UI_Reward*>(GameEntry::UI().GetUIForm(UI_Reward::AssetPath));
+  };
+  const struct {
+    bool dealt, confirmed;
+    int goldBars;
+  } cases[]{{true, true, 7}, {true, false, 7}, {false, true, 7}, {false, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dealt " << c.dealt << ", confirmed " << c.confirmed);
+    ASSERT_TRUE(UI_Reward::Ready());
+    Game().GetCoin().SetValue(0);
+    const double before = Game().GetMoney().Value();
+    UI_Reward& form = open(c.dealt);
+    if (c.confirmed) {
+      form.CloseUI();
+      form.CloseUI();
+    } else {
+      UIExtension::CloseAllPopup(GameEntry::UI());
+    }
+    m_World.RunFor(1.3f);
+    EXPECT_EQ(Game().GetCoin().Value(), c.goldBars) << "granted once";
+    EXPECT_NEAR(Game().GetMoney().Value() - before, c.goldBars ? 1000 : 0, 50) << "with a moment's income";
+  }
 }
 
 // The fireworks of a keeper who has just joined are drawn within that keeper's row, not over the list.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/assets/Templates.h"
+#include "platform/engine/host/Log.h"
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/resource/ResourceLoader.h"
 #include "platform/framework/text/Format.h"
@@ -60,6 +61,23 @@ void FormManager::Open(int serialId, const FormRequest& request) {
   if (form.m_Open) form.OnOpen(request.UserData);
   group->Refresh();
   Get<EventPool>().Fire(this, OpenUIFormSuccessEventArgs{{}, form, request.UserData});
+}
+
+bool FormManager::Prepare(const std::string& assetName, std::string_view groupName) {
+  const auto named = [&](const auto& form) { return form.AssetName() == assetName; };
+  if (FindForm(m_Open, named) || FindForm(m_Closed, named)) return true;
+  FormGroup* group = GetUIGroup(groupName);
+  if (!group) return false;
+  try {
+    FormBehaviour& form = Create(assetName, *group);
+    form.m_AssetName = assetName;
+    form.m_GroupName = std::string(groupName);
+    m_Closed.emplace_back(form);
+    return true;
+  } catch (const std::exception& error) {
+    Engine::Log::Fault("The form {} cannot be opened: {}", assetName, error.what());
+    return false;
+  }
 }
 
 FormBehaviour* FormManager::TakeClosed(const std::string& assetName) {

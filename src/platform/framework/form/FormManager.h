@@ -54,6 +54,11 @@ class FormManager : public FrameworkModule {
   /// Refills the list with the open forms in the order in which they were opened.
   void GetAllLoadedUIForms(std::vector<FormBehaviour*>& forms) const;
 
+  /// Builds the form now, kept closed for its next opening, unless one is open or kept already. Answers
+  /// whether the form can be opened: false, with the fault logged, when its template is missing or broken.
+  /// A screen that takes a price before it opens a form asks this first.
+  bool Prepare(const std::string& assetName, std::string_view groupName);
+
   bool IsLoadingUIForm(std::string_view assetName) const;
   bool IsLoadingAnyUIForm() const { return !m_Loading.empty(); }
 

@@ -208,7 +208,8 @@ void UI_Card::OnUpdate(float elapseSeconds, float) {
 }
 
 bool UI_Card::CanDraw() const {
-  return !UI->IsLoadingUIForm(UI_DrawCard::AssetPath) && !UI->HasUIForm(UI_DrawCard::AssetPath);
+  return !UI->IsLoadingUIForm(UI_DrawCard::AssetPath) && !UI->HasUIForm(UI_DrawCard::AssetPath) &&
+         UI->Prepare(UI_DrawCard::AssetPath, "UIGroup");
 }
 
 void UI_Card::OpenFreeBox() {
@@ -243,8 +244,15 @@ void UI_Card::OpenMoneyBox() {
 }
 
 void UI_Card::OpenDraw(bool isFree) {
-  UI->OpenUIForm(UI_DrawCard::AssetPath, "UIGroup",
-                 UI_DrawCard::UIDrawCardDto{.cards = GameEntry::Card().GetRandomCard(3), .IsFree = isFree});
+  UI_DrawCard::UIDrawCardDto draw{
+      .cards = GameEntry::Card().GetRandomCard(3), .IsFree = isFree, .granted = true};
+  if (isFree) {
+    GameEntry::Shop().FetchTreasureBox(draw.cards);
+  } else {
+    for (const CardData& card : draw.cards) GameEntry::Card().AddCard(card.CardId(), 1);
+  }
+  GameEntry::RecordsChanged();
+  UI->OpenUIForm(UI_DrawCard::AssetPath, "UIGroup", std::move(draw));
 }
 
 void UI_Card::UPgradeCard(Engine::SceneObject& item) {

@@ -160,10 +160,13 @@ void UI_DrawCard::GetStep() {
 }
 
 void UI_DrawCard::CloseUI() {
-  if (dataDto.IsFree) {
-    GameEntry::Shop().FetchTreasureBox(dataDto.cards);
-  } else {
-    for (const Halvora::CardData& card : dataDto.cards) GameEntry::Card().AddCard(card.CardId(), 1);
+  if (!dataDto.granted && !dataDto.cards.empty()) {
+    if (dataDto.IsFree) {
+      GameEntry::Shop().FetchTreasureBox(dataDto.cards);
+    } else {
+      for (const Halvora::CardData& card : dataDto.cards) GameEntry::Card().AddCard(card.CardId(), 1);
+    }
+    GameEntry::RecordsChanged();
   }
   dataDto.cards.clear();
   if (auto* confetti = Eff_caidai ? Eff_caidai->Get<::Eff_caidai>() : nullptr) confetti->OnComplete();

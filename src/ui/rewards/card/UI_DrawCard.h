@@ -29,7 +29,8 @@ class UI_DrawCardComponent : public UGui {
 };
 
 /// The card draw: the chest comes in, a tap opens it and deals three cards face down, a tap turns them,
-/// and once all three are face up the screen grants them and closes.
+/// and once all three are face up the screen closes. Cards that are not owned yet when it opens are granted
+/// as it closes through its own way out.
 class UI_DrawCard : public UI_DrawCardComponent {
  public:
   static constexpr auto AssetPath = "Assets/GameMain/UI/UI_DrawCard/prefab/UI_DrawCard.prefab";
@@ -39,12 +40,14 @@ class UI_DrawCard : public UI_DrawCardComponent {
     std::vector<Halvora::CardData> cards;
     /// The free box, which pays only while its timer is due.
     bool IsFree = false;
+    /// The cards are owned already: the draw only shows them.
+    bool granted = false;
   };
 
   float BoxTime = 0.5f;
   float TurnTime = 0.2f;
 
-  /// Grants the cards once, then closes.
+  /// Grants the cards once unless they are owned already, then closes.
   void CloseUI() override;
   void Declare(Engine::Fields& fields) override;
 

@@ -57,6 +57,7 @@ void GiftPopup::WatchVideo() {
     const int watched = settings.GetInt(key);
     if (watched + 1 >= m_Row->adtimes()) ShowWindow();
     settings.SetInt(key, watched + 1);
+    GameEntry::RecordsChanged();
     DrawAllPips();
   });
 }

@@ -148,14 +148,12 @@ void UI_RandomReward::Disappear() {
 }
 
 void UI_RandomReward::OnClick() {
-  if (!m_RewardContent) return;
+  if (!m_RewardContent || !UI_Reward::Ready()) return;
   const UI_Reward::RewardContent content = *m_RewardContent;
   GameEntry::AnalysisManager().Event(Halvora::AnalysisEventAd(Framework::Format(
       "{0}_{1}", Halvora::Constant::Analysis::AdLabelRandom, LabelName(content.rewardType))));
   Disappear();
   GameEntry::Advertisement().PlayRewardVideo([content](bool paid) {
-    if (paid)
-      GameEntry::UI().OpenUIForm(UI_Reward::AssetPath, "UIGroup",
-                                 std::make_shared<UI_Reward::RewardContent>(content));
+    if (paid) UI_Reward::Deal(content);
   });
 }

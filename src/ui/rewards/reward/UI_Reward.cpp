@@ -1,15 +1,18 @@
 #include "ui/rewards/reward/UI_Reward.h"
 
+#include "foundation/records/PlayerData.h"
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/assets/SpriteAtlas.h"
 #include "platform/engine/widgets/Image.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/data/LocalizationStore.h"
+#include "platform/framework/form/FormManager.h"
 #include "progression/rewards/ShopComponent.h"
 #include "simulation/game/ShopGame.h"
 #include "simulation/ship/MortgageManager.h"
-#include "ui/rewards/reward/RewardGrant.h"
+#include "ui/core/forms/UIExtension.h"
+#include "ui/main/UI_Main.h"
 
 const std::map<UI_Reward::RewardType, std::string>& UI_Reward::spriteNames() {
   static const std::map<RewardType, std::string> names{{RewardType::Card, "img_tianchuang_xiangzi"},
@@ -59,35 +62,58 @@ void UI_Reward::Render() {
   _objDaily->SetActive(daily);
 }
 
-void UI_Reward::CloseUI() {
-  // A second tap on the way out finds the reward granted already.
-  if (!m_Granted && data) {
-    m_Granted = true;
-    Grant(*data);
-  }
-  UGui::CloseUI();
+bool UI_Reward::Ready() {
+  return GameEntry::UI().Prepare(AssetPath, "UIGroup");
 }
 
-void UI_Reward::Grant(const RewardContent& reward) {
-  Engine::SceneObject* from = _btnConfirm.Get();
+void UI_Reward::Deal(RewardContent reward) {
+  Credit(reward);
+  reward.granted = true;
+  UIExtension::ShowReward(GameEntry::UI(), std::make_shared<RewardContent>(std::move(reward)));
+}
+
+void UI_Reward::Credit(const RewardContent& reward) {
+  auto* game = Halvora::Game::ShopGame::CurrentGame;
   switch (reward.rewardType) {
     case RewardType::TurboManager:
-      if (auto* game = Halvora::Game::ShopGame::CurrentGame; game && game->Manager())
-        game->Manager()->SetTurbo();
+      if (game && game->Manager()) game->Manager()->SetTurbo();
       break;
     case RewardType::Card:
       GameEntry::Shop().SetTreasureBoxCount(GameEntry::Shop().TreasureBoxCount() + reward.num);
       break;
     case RewardType::Coin:
-      RewardGrant::Coin(reward.num, from);
+      if (GameEntry::playerData) GameEntry::playerData->coin.Add(reward.num);
       break;
     case RewardType::Money:
-      RewardGrant::Money(reward.money, from);
+      if (game) game->AddMoney(reward.money);
       break;
     case RewardType::Daily:
     case RewardType::CoinAndMoney:
-      RewardGrant::Coin(reward.num, from);
-      RewardGrant::Money(reward.money, from);
+      if (GameEntry::playerData) GameEntry::playerData->coin.Add(reward.num);
+      if (game) game->AddMoney(reward.money);
       break;
   }
+  GameEntry::RecordsChanged();
+}
+
+void UI_Reward::CloseUI() {
+  // A second tap on the way out finds the reward shown already.
+  if (!m_Granted && data) {
+    m_Granted = true;
+    if (!data->granted) Credit(*data);
+    Show(*data);
+  }
+  UGui::CloseUI();
+}
+
+void UI_Reward::Show(const RewardContent& reward) {
+  UI_Main* hud = UI_Main::inst;
+  Engine::SceneObject* from = _btnConfirm.Get();
+  if (!hud || !from) return;
+  const bool coin = reward.rewardType == RewardType::Coin || reward.rewardType == RewardType::Daily ||
+                    reward.rewardType == RewardType::CoinAndMoney;
+  const bool money = reward.rewardType == RewardType::Money || reward.rewardType == RewardType::Daily ||
+                     reward.rewardType == RewardType::CoinAndMoney;
+  if (coin) hud->ShowCoin(from);
+  if (money) hud->ShowMoney(reward.money, *from);
 }

@@ -15,8 +15,9 @@ class Sprite;
 class Text;
 }  // namespace Engine
 
-/// The popup that shows a reward and grants it when the player confirms. Closing it through the form
-/// manager grants nothing.
+/// The popup that shows a reward. A reward that was paid for is granted by `Deal` before the popup opens, so
+/// it stands however the popup closes; the popup's icons then only show it. A reward opened without `Deal`
+/// is granted when the player confirms, and closing it through the form manager grants nothing.
 class UI_Reward : public UGui {
  public:
   static constexpr auto AssetPath = "Assets/GameMain/UI/UI_Reward/UI_Reward.prefab";
@@ -35,18 +36,27 @@ class UI_Reward : public UGui {
     std::string desc;
     /// Null means the type's own icon.
     const Engine::Sprite* sprite = nullptr;
+    /// Set by `Deal`: the reward is owned already.
+    bool granted = false;
   };
 
   static const std::map<RewardType, std::string>& spriteNames();
 
-  /// Grants the reward once, then closes.
+  /// Whether the popup can be opened; a deal asks before it takes its price, and makes none when it cannot.
+  static bool Ready();
+  /// Puts the reward in the records and asks for them to be written, then opens the popup to show it.
+  static void Deal(RewardContent reward);
+  /// The records' part of a grant: owned at once, its icons and counters aside.
+  static void Credit(const RewardContent& reward);
+
+  /// Flies the reward's icons into the counters, granting it first unless it is owned already; then closes.
   void CloseUI() override;
   void Declare(Engine::Fields& fields) override;
 
  private:
   void OnOpen(const Framework::UserData& userData) override;
   void Render();
-  void Grant(const RewardContent& reward);
+  void Show(const RewardContent& reward);
 
   Engine::Handle<Engine::Image> _image;
   Engine::Handle<Engine::Text> _title, _desc, _textCoinDaily, _textMoneyDaily;

@@ -38,16 +38,18 @@ Halvora::Money IncomeFor(double seconds) {
   return game ? game->ProfitSpeed() * seconds : Halvora::Money();
 }
 
-/// Closes every popup, the store among them, and shows the reward.
+/// Grants the reward, closes every popup, the store among them, and shows it. The deal has asked
+/// `UI_Reward::Ready` before it took its price.
 void ShowReward(const UI_Reward::RewardContent& content) {
   UIExtension::CloseAllPopup(GameEntry::UI());
-  UIExtension::ShowReward(GameEntry::UI(), std::make_shared<UI_Reward::RewardContent>(content));
+  UI_Reward::Deal(content);
 }
 
 /// Reports the video to the statistics, then plays it; `paid` runs only when it paid out, and never twice for
-/// one press: `asking` is set while the answer is awaited.
+/// one press: `asking` is set while the answer is awaited. No video is played while the reward popup cannot
+/// be shown.
 void PlayVideo(std::string label, bool& asking, std::function<void()> paid) {
-  if (asking) return;
+  if (asking || !UI_Reward::Ready()) return;
   asking = true;
   GameEntry::AnalysisManager().Event(Halvora::AnalysisEventAd(std::move(label)));
   GameEntry::Advertisement().PlayRewardVideo([&asking, paid = std::move(paid)](bool ok) {
@@ -128,6 +130,7 @@ void UI_Shop_FreeCoin::GetDoubleReward() {
 
 void UI_Shop_FreeCoin::GiveReward(bool isDouble) {
   objDoubleConfirm->SetActive(false);
+  if (!UI_Reward::Ready()) return;
   const int n = GameEntry::Shop().FetchFreeCoin(1).Value() * (isDouble ? 2 : 1);
   if (n <= 0) return;
   Refresh();
@@ -173,7 +176,7 @@ void UI_Shop_Exchange::RefreshSection() {
 
 void UI_Shop_Exchange::Exchange() {
   auto* game = Halvora::Game::ShopGame::CurrentGame;
-  if (!game || !game->UseCoin(spendValue)) return;
+  if (!game || !UI_Reward::Ready() || !game->UseCoin(spendValue)) return;
   ShowReward(MoneyReward(m_Money));
 }
 
@@ -311,7 +314,9 @@ void UI_Shop_VideoRewardItem::PlayRewardVideo() {
       content.money = row.moneyTotal();
       if (!Halvora::PurchaserComponent::IsAvailable(row)) Object().Destroy();
       if (_uiShop) _uiShop->CloseUI();
-      UIExtension::ShowReward(GameEntry::UI(), std::make_shared<UI_Reward::RewardContent>(content));
+      UI_Reward::Deal(content);
+    } else {
+      GameEntry::RecordsChanged();
     }
     _progress->SetValue(SavedCount());
   });
