@@ -4,7 +4,7 @@
 
 # The cases of a full disk and a read-only folder run as root of a user and mount namespace of their own,
 # where they may mount; a machine that makes no such namespace skips them and says why.
-if [[ $2 != kill_while_saving && -z ${HALVORA_OWN_MOUNTS:-} ]]; then
+if [[ $2 =~ ^(full_disk|read_only_folder)$ && -z ${HALVORA_OWN_MOUNTS:-} ]]; then
   if ! reason=$(unshare --user --map-root-user --mount true 2>&1); then
     echo "SKIPPED: this machine makes no user and mount namespace: $reason"
     exit 77
@@ -148,6 +148,54 @@ read_only_folder() {
   (($(leave_time) > last)) || fail "the game did not save once the folder could be written"
   exec 3>&-
   wait "$game" || fail "the game ended with status $?"
+}
+
+# stored KEY [POINTERS]: the number that the save holds under the key, or at the JSON pointer in its record; a
+# step * adds up over a list, and pointers joined by commas add up.
+stored() {
+  python3 -c '
+import json, sys
+def at(value, steps):
+    if not steps:
+        return value
+    value = json.loads(value) if isinstance(value, str) else value
+    if steps[0] == "*":
+        return sum(at(member, steps[1:]) for member in value)
+    return at(value[int(steps[0])] if isinstance(value, list) else value[steps[0]], steps[1:])
+stored = json.load(open(sys.argv[1]))[sys.argv[2]]
+pointers = sys.argv[3].split(",") if len(sys.argv) > 3 and sys.argv[3] else [""]
+print(sum(at(stored, list(filter(None, pointer.split("/")))) for pointer in pointers))' "$save/preferences.json" "$@"
+}
+
+# The deals of a played game outlast a kill a moment later: what was paid for is in the save with its price.
+# Each row: what the player does, then the checks on the save after the kill, as KEY POINTER EXPECTED.
+kill_after_a_deal() {
+  local deals=(
+    "tap UI_Main:OpenShop|until UI_Shop 3|wait 0.5|tap Exchange1/Action|until UI_Reward 2|wait 1.1;PlayerData /coin/value 88"
+    "tap UI_Main:OpenCard|until UI_Card/SafeArea/Body/CardList 2|tap TreasureBox|tap UI_Card:OpenBox|until UI_DrawCard 1|wait 1.1;FreeBox - 0;PlayerCardData /cardList/*/num,/cardList/*/level 6"
+    "away 7200|until UI_Tips/SafeArea/guaji/btn_collect 3|tap UI_Tips/SafeArea/guaji/btn_collect|until TaskBar/View 12|tap TaskBar/View/Claim|wait 1.1;PlayerData /coin/value 105"
+  )
+  local deal checks check
+  for deal in "${deals[@]}"; do
+    IFS=';' read -ra checks <<<"$deal"
+    rm -rf "$save"/* "$work/commands" "$work"/mark*.png
+    cp "$(dirname "$0")/../replays/deals.save.json" "$save/preferences.json"
+    start_game
+    send "until UI_Main 30" "gone UI_Loading 20" "wait 1" "leave"
+    IFS='|' read -ra steps <<<"${checks[0]}"
+    send "${steps[@]}"
+    mark 1
+    kill -KILL "$game"
+    { wait "$game"; } 2>/dev/null || true
+    exec 3>&-
+    [[ ! -s $work/terminal ]] || fail "the game reported a fault before '${checks[0]}'"
+    for check in "${checks[@]:1}"; do
+      read -r key pointer expected <<<"$check"
+      [[ $pointer == - ]] && pointer=
+      [[ $(stored "$key" "$pointer") == "$expected" ]] ||
+        fail "after '${checks[0]}' and a kill, $key$pointer is $(stored "$key" "$pointer"), not $expected"
+    done
+  done
 }
 
 "$2"

@@ -68,6 +68,15 @@ TEST_F(HudGrants, AGrantIsOwnedAtOnceAndCountedAsTheFastestIconLands) {
   EXPECT_EQ(counter()->Content(), std::to_string(coin + 5));
 }
 
+TEST_F(HudGrants, MoneyStillFlyingAtAnIslandUpgradeStaysWithTheIslandItWasWonOn) {
+  ASSERT_TRUE(hud);
+  hud->AddMoney(Halvora::Money(59990), Button());
+  hud->DelayMoney(Halvora::Money(9.89e36), 0.5f, nullptr);
+  Game::ShopGame::CurrentGame->Upgrade();
+  m_World.RunFor(3);
+  EXPECT_LT(Money(), 1000) << "the new island starts from nothing";
+}
+
 TEST_F(HudGrants, GrantsReachTheSaveWithinASecondAndShareItsWrites) {
   ASSERT_TRUE(hud);
   const auto savedCoin = [this] {
@@ -90,6 +99,11 @@ TEST_F(HudGrants, GrantsReachTheSaveWithinASecondAndShareItsWrites) {
   EXPECT_LE(writes, 1);
   m_World.RunFor(1.05f);
   EXPECT_EQ(savedCoin(), before + 35);
+
+  // Play with no deal is written every 30 s.
+  seen = m_Preferences.GetString("PlayerData");
+  m_World.RunFor(30.1f);
+  EXPECT_NE(m_Preferences.GetString("PlayerData"), seen);
 }
 
 }  // namespace

@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "GameFixture.h"
 #include "foundation/tables/DRCard.h"
+#include "platform/engine/assets/Assets.h"
 #include "platform/engine/input/Pointer.h"
 #include "platform/engine/render/DrawList.h"
+#include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Canvas.h"
 #include "platform/engine/widgets/RawImage.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/form/FormManager.h"
+#include "progression/cards/CardComponent.h"
 #include "progression/cards/CardData.h"
 #include "progression/rewards/ShopComponent.h"
 #include "simulation/game/IslandFixture.h"
 #include "ui/core/forms/UIExtension.h"
 #include "ui/rewards/card/UI_Card.h"
+#include "ui/rewards/card/UI_DrawCard.h"
 #include "ui/rewards/magic/UI_Magic.h"
 #include "ui/rewards/reward/UI_Reward.h"
 
@@ -89,6 +97,75 @@ TEST_F(RewardPopupOnIsland, AGrantMadeBeforeItOpensStandsHoweverItClosesAndOneNo
     m_World.RunFor(1.3f);
     EXPECT_EQ(Game().GetCoin().Value(), c.goldBars) << "granted once";
     EXPECT_NEAR(Game().GetMoney().Value() - before, c.goldBars ? 1000 : 0, 50) << "with a moment's income";
+  }
+}
+
+/// The island played on a copy of the assets in which the reward popup's template is cut short and the card
+/// draw's is missing.
+class BrokenPopups : public Game::IslandFixture {
+ protected:
+  BrokenPopups() {
+    namespace fs = std::filesystem;
+    const fs::path assets = Engine::Assets::Current().Path("Assets/GameMain").parent_path();
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+      const fs::path copy = m_Folder / fs::relative(entry.path(), assets);
+      if (entry.is_directory()) {
+        fs::create_directories(copy);
+      } else {
+        fs::create_symlink(entry.path(), copy);
+      }
+    }
+    const fs::path reward =
+        m_Folder / fs::relative(Engine::Assets::Current().Path(UI_Reward::AssetPath), assets);
+    const std::string whole = Engine::Assets::Current().ReadText(UI_Reward::AssetPath);
+    fs::remove(reward);
+    std::ofstream(reward) << whole.substr(0, whole.size() / 2);
+    fs::remove(m_Folder / fs::relative(Engine::Assets::Current().Path(UI_DrawCard::AssetPath), assets));
+    Engine::Assets::Current().SetFolder(m_Folder);
+  }
+  ~BrokenPopups() override { std::filesystem::remove_all(m_Folder); }
+
+  /// Runs what the form's button bound to the operation runs, as a tap would.
+  void Press(std::string_view assetPath, std::string_view operation) {
+    Framework::FormBehaviour* form = GameEntry::UI().GetUIForm(assetPath);
+    ASSERT_NE(form, nullptr);
+    for (Engine::Button* button : form->Object().AllBelow<Engine::Button>(Engine::Among::All)) {
+      if (std::ranges::count(button->ClickBinding().Operations(), operation)) return button->ClickBinding()();
+    }
+    FAIL() << "no button runs " << operation;
+  }
+
+  const std::filesystem::path m_Folder =
+      std::filesystem::temp_directory_path() / ("broken-popups-" + std::to_string(::getpid()));
+};
+
+TEST_F(BrokenPopups, ADealWhosePopupCannotOpenTakesNoPrice) {
+  Game().GetCoin().SetValue(100);
+  const struct {
+    const char* screen;
+    std::any argument;
+    const char* operation;
+    const char* popup;
+  } deals[]{
+      {UIExtension::ShopAssetName, std::any{}, "Exchange", UI_Reward::AssetPath},
+      {UI_Card::AssetPath, UI_Card::UICardDto{.islandData = &Island(), .game = &Game()}, "OpenJintiaoBox",
+       UI_DrawCard::AssetPath},
+  };
+  for (const auto& deal : deals) {
+    SCOPED_TRACE(deal.operation);
+    const auto cards = [] {
+      return std::ranges::count_if(GameEntry::Card().GetCardList(), &CardData::Unlocked);
+    };
+    const auto owned = cards();
+    GameEntry::UI().OpenUIForm(deal.screen, "UIGroup", deal.argument);
+    m_World.RunFor(0.5f);
+    Press(deal.screen, deal.operation);
+    m_World.RunFor(1.5f);
+    EXPECT_EQ(Game().GetCoin().Value(), 100);
+    EXPECT_EQ(GameEntry::UI().GetUIForm(deal.popup), nullptr);
+    EXPECT_TRUE(m_Log.Contains(Engine::Log::Level::Fault, deal.popup));
+    EXPECT_EQ(cards(), owned);
+    UIExtension::CloseAllPopup(GameEntry::UI());
   }
 }
 
