@@ -130,7 +130,10 @@ const CardData* CardComponent::AddCard(int cardId, int num) {
 
 void CardComponent::UpgradeCard(int cardId) {
   CardData* card = FindBy(m_Cards, &CardData::CardId, cardId);
-  if (card && card->Upgrade()) m_CardAdditionCalculator.UpdateCards(m_Cards);
+  if (card && card->Upgrade()) {
+    m_CardAdditionCalculator.UpdateCards(m_Cards);
+    GameEntry::RecordsChanged();
+  }
 }
 
 void CardComponent::OnApplicationPause(bool isPause) {

@@ -49,6 +49,8 @@ void AdvertisementComponent::doCallback() {
     if (ok) {
       if (AchievementComponent* achievements = AchievementComponent::Current())
         achievements->OnEvent(*this, RewardVideoCompletedEvent{});
+      // A paid video is a price: what it bought, granted in the callback, is written with it.
+      GameEntry::RecordsChanged();
     }
   } catch (const std::exception& error) {
     Engine::Log::Error("[AdvertisementComponent]DoCallback failed:{}", error.what());
