@@ -190,6 +190,7 @@ void UI_Main::Bind(ShopGame& game) {
       [this](const auto&, const auto&) { m_RollingMoney->ToValue(ShownMoney()); }));
   // The money that changed before the HUD was bound, or without an event, is caught up with.
   CallEvery(0.25f, 0.25f, [this] {
+    ShowHeldOfClosedPopups();
     if (m_Game && !m_RollingMoney->IsRolling() && !(m_RollingMoney->Value() == ShownMoney())) {
       m_RollingMoney->ToValue(ShownMoney());
     }

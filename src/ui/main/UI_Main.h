@@ -124,8 +124,14 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   /// Flies gold-bar icons from `from` for gold bars already owned, and returns when the last lands; without
   /// `from` nothing flies.
   float ShowCoin(Engine::SceneObject* from);
-  /// Flies money icons from `from` and shows the amount rising, for money already owned.
-  void ShowMoney(const Halvora::Money& m, Engine::SceneObject& from);
+  /// Flies money icons from `from` and shows the amount rising, for money already owned; returns when the
+  /// last lands.
+  float ShowMoney(const Halvora::Money& m, Engine::SceneObject& from);
+  /// Keeps an amount about to be owned out of the counters until `ShowHeld`, or until the popup of that asset
+  /// that is to show it is neither open nor loading. Call it before the amount is credited.
+  int Hold(const Halvora::Money& money, int coin, std::string popup);
+  /// Shows the held amount in the counters `delay` + 0.5 s from now.
+  void ShowHeld(int id, float delay);
   void AnimationDouzi(int magicBean);
 
   // Boosts and the random award.
@@ -154,6 +160,8 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
     Halvora::Money money;
     int coin = 0;
     int islandLevel = 0;
+    /// While it is not empty, the grant waits for that popup to show it.
+    std::string popup;
   };
 
   void OnInit(const Framework::UserData& userData) override;
@@ -175,6 +183,7 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   Halvora::Money ShownMoney() const;
   int ShownCoin() const;
   void ShowCounters();
+  void ShowHeldOfClosedPopups();
   Engine::Routine BeanOverlay(int count);
   // Routines kept for badges to come; nothing starts them. The last four only write a line every second.
   Engine::Routine InitBubble();

@@ -82,8 +82,10 @@ float UI_Main::ShowCoin(Engine::SceneObject* from) {
               : CreditDelay(0.025f + StepGrowth * static_cast<float>(icons));
 }
 
-void UI_Main::ShowMoney(const Money& m, Engine::SceneObject& from) {
-  MoneyShow(m, from, LaunchIcons(*MoneyUIPools, from, MoneyIcons));
+float UI_Main::ShowMoney(const Money& m, Engine::SceneObject& from) {
+  const float delay = LaunchIcons(*MoneyUIPools, from, MoneyIcons);
+  MoneyShow(m, from, delay);
+  return delay;
 }
 
 void UI_Main::DelayMoney(const Money& money, float delay, Engine::SceneObject* tf) {
@@ -112,19 +114,40 @@ void UI_Main::DelayAddjintiao(const Coin& coin, float delay) {
 void UI_Main::Grant(Unshown grant, float delay) {
   if (grant.coin != 0 ? !GameEntry::playerData : !m_Game) return;
   // Held before the credit, so that the counters do not show it before its icons land.
-  grant.id = ++m_LastGrantId;
-  if (m_Game) grant.islandLevel = m_Game->islandData().level;
-  m_Unshown.push_back(grant);
+  const int id = Hold(grant.money, grant.coin, {});
   if (grant.coin != 0) {
     GameEntry::playerData->coin.Add(grant.coin);
   } else {
     m_Game->AddMoney(grant.money);
   }
   GameEntry::RecordsChanged();
-  CallAfter(delay + CreditLag, [this, id = grant.id] {
-    std::erase_if(m_Unshown, [id](const Unshown& held) { return held.id == id; });
+  ShowHeld(id, delay);
+}
+
+int UI_Main::Hold(const Money& money, int coin, std::string popup) {
+  m_Unshown.push_back({.id = ++m_LastGrantId,
+                       .money = money,
+                       .coin = coin,
+                       .islandLevel = m_Game ? m_Game->islandData().level : 0,
+                       .popup = std::move(popup)});
+  return m_LastGrantId;
+}
+
+void UI_Main::ShowHeld(int id, float delay) {
+  const auto held = std::ranges::find(m_Unshown, id, &Unshown::id);
+  if (held == m_Unshown.end()) return;
+  held->popup.clear();
+  CallAfter(delay + CreditLag, [this, id] {
+    std::erase_if(m_Unshown, [id](const Unshown& shown) { return shown.id == id; });
     ShowCounters();
   });
+}
+
+void UI_Main::ShowHeldOfClosedPopups() {
+  const auto closed = [this](const Unshown& held) {
+    return !held.popup.empty() && !UI->HasUIForm(held.popup) && !UI->IsLoadingUIForm(held.popup);
+  };
+  if (std::erase_if(m_Unshown, closed) > 0) ShowCounters();
 }
 
 void UI_Main::ShowCounters() {

@@ -1,5 +1,7 @@
 #include "ui/rewards/reward/UI_Reward.h"
 
+#include <algorithm>
+
 #include "foundation/records/PlayerData.h"
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Fields.h"
@@ -67,6 +69,10 @@ bool UI_Reward::Ready() {
 }
 
 void UI_Reward::Deal(RewardContent reward) {
+  if (UI_Main* hud = UI_Main::inst) {
+    const bool coin = Shows(reward, RewardType::Coin), money = Shows(reward, RewardType::Money);
+    reward.heldInHud = hud->Hold(money ? reward.money : Halvora::Money(), coin ? reward.num : 0, AssetPath);
+  }
   Credit(reward);
   reward.granted = true;
   UIExtension::ShowReward(GameEntry::UI(), std::make_shared<RewardContent>(std::move(reward)));
@@ -106,14 +112,17 @@ void UI_Reward::CloseUI() {
   UGui::CloseUI();
 }
 
+bool UI_Reward::Shows(const RewardContent& reward, RewardType counter) {
+  const bool both = reward.rewardType == RewardType::Daily || reward.rewardType == RewardType::CoinAndMoney;
+  return both || reward.rewardType == counter;
+}
+
 void UI_Reward::Show(const RewardContent& reward) {
   UI_Main* hud = UI_Main::inst;
   Engine::SceneObject* from = _btnConfirm.Get();
   if (!hud || !from) return;
-  const bool coin = reward.rewardType == RewardType::Coin || reward.rewardType == RewardType::Daily ||
-                    reward.rewardType == RewardType::CoinAndMoney;
-  const bool money = reward.rewardType == RewardType::Money || reward.rewardType == RewardType::Daily ||
-                     reward.rewardType == RewardType::CoinAndMoney;
-  if (coin) hud->ShowCoin(from);
-  if (money) hud->ShowMoney(reward.money, *from);
+  float landed = 0;
+  if (Shows(reward, RewardType::Coin)) landed = hud->ShowCoin(from);
+  if (Shows(reward, RewardType::Money)) landed = std::max(landed, hud->ShowMoney(reward.money, *from));
+  if (reward.heldInHud) hud->ShowHeld(reward.heldInHud, landed);
 }

@@ -36,8 +36,9 @@ class UI_Reward : public UGui {
     std::string desc;
     /// Null means the type's own icon.
     const Engine::Sprite* sprite = nullptr;
-    /// Set by `Deal`: the reward is owned already.
+    /// Set by `Deal`: the reward is owned already, and the HUD's counters wait for the popup to show it.
     bool granted = false;
+    int heldInHud = 0;
   };
 
   static const std::map<RewardType, std::string>& spriteNames();
@@ -57,6 +58,8 @@ class UI_Reward : public UGui {
   void OnOpen(const Framework::UserData& userData) override;
   void Render();
   void Show(const RewardContent& reward);
+  /// Whether the reward goes to that counter: gold bars (`Coin`) or money (`Money`).
+  static bool Shows(const RewardContent& reward, RewardType counter);
 
   Engine::Handle<Engine::Image> _image;
   Engine::Handle<Engine::Text> _title, _desc, _textCoinDaily, _textMoneyDaily;
