@@ -121,6 +121,8 @@ inline constexpr std::string_view PlayerData = "PlayerData";
 inline constexpr std::string_view PlayerCardData = "PlayerCardData";
 inline constexpr std::string_view IslandData = "IslandData";
 inline constexpr std::string_view GuideStep = "GuideStep";
+/// The latest wall-clock time the game has seen, as decimal ticks: the clock never runs earlier than that.
+inline constexpr std::string_view LatestTime = "LatestTime";
 
 }  // namespace DataSaveKey
 

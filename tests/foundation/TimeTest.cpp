@@ -24,12 +24,19 @@ TEST(IntervalCounter, FollowsTheWallClock) {
   EXPECT_TRUE(counter.Reach());
 }
 
-TEST(IntervalCounter, AClockSetBackNeverStretchesTheWait) {
+TEST(IntervalCounter, AClockSetBackHoldsTheWaitWhereItStood) {
   Engine::WallClock clock({2027, 1, 4, 9});
-  IntervalCounter counter(TimeSpan::FromHours(4), clock.Now());
+  const Engine::DateTime start = clock.Now();
+  IntervalCounter counter(TimeSpan::FromHours(4), start);
+  clock.Advance(TimeSpan::FromHours(1));
+  EXPECT_EQ(counter.LeftTime(), TimeSpan::FromHours(3));
   clock.Advance(TimeSpan::FromHours(-30));
-  EXPECT_EQ(counter.LeftTime(), TimeSpan::FromHours(4));
-  clock.Advance(TimeSpan::FromHours(4));
+  clock.Advance(TimeSpan::FromHours(5));
+  EXPECT_EQ(counter.LeftTime(), TimeSpan::FromHours(3));
+  EXPECT_EQ(counter.LastActionTime(), start);
+  clock.Advance(TimeSpan::FromHours(25) + TimeSpan::FromHours(3) - TimeSpan::FromTicks(1));
+  EXPECT_FALSE(counter.Reach());
+  clock.Advance(TimeSpan::FromTicks(1));
   EXPECT_TRUE(counter.Reach());
 }
 

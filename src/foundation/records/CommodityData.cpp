@@ -45,8 +45,7 @@ TimeSpan CommodityData::GetLevelUpgradeTime(int lv) {
 
 TimeSpan CommodityData::GetUpgradeLeftTime() const {
   if (!isUpgrading) return {};
-  // A clock set back before the start leaves the whole step to run, and no more.
-  return std::clamp(upgradeStartTime + upgradeTime - DateTime::Now(), TimeSpan(), upgradeTime);
+  return std::max(upgradeStartTime + upgradeTime - DateTime::Now(), TimeSpan());
 }
 
 bool CommodityData::Upgrade() {
@@ -72,8 +71,6 @@ void CommodityData::ReduceUpgradeTime() {
 
 void CommodityData::CheckFinish() {
   if (!isUpgrading) return;
-  // A clock set back before the start would stretch the step; it runs from now instead.
-  upgradeStartTime = std::min(upgradeStartTime, DateTime::Now());
   const TimeSpan left = GetUpgradeLeftTime();
   FrameworkLog::Info("[CommodityData]GetUpgradeLeftTime().TotalSeconds:{0}", left.TotalSeconds());
   if (left > TimeSpan()) {

@@ -95,9 +95,4 @@ void IslandData::UpdateMaxUnlockShopIndex() {
   for (const auto& [slot, shop] : shops) m_MaxUnlockShopIndex = std::max(m_MaxUnlockShopIndex, shop->index);
 }
 
-void IslandData::CapPromotionEnd() {
-  PromotionEndTime =
-      std::min(PromotionEndTime, Engine::DateTime::Now() + Constant::GameConfig::PromotionTimeMax);
-}
-
 }  // namespace Halvora

@@ -60,8 +60,6 @@ class IslandData {
   int islandId = FirstIslandId;
   int reputation = 0;
   Engine::DateTime PromotionEndTime;
-  /// A clock set back, or a save from later than the clock, leaves no more than the longest promotion to run.
-  void CapPromotionEnd();
   /// Since the last prestige.
   Money MoneySpent;
   /// Tick 0 if the player has never left.

@@ -1,5 +1,7 @@
 #include "foundation/records/PlayerData.h"
 
+#include <algorithm>
+
 namespace Halvora {
 
 std::shared_ptr<PlayerData> PlayerData::CreateSample() {
@@ -12,6 +14,16 @@ std::shared_ptr<PlayerData> PlayerData::CreateSample() {
   island.manager->SetLevel(StartingShipLevel);
   island.AddStartingShop();
   return player;
+}
+
+Engine::DateTime PlayerData::LatestTimeSeen() const {
+  Engine::DateTime latest = std::max({m_CreateAt, FreeCoinFecthTime, FreeTreasureBoxTime});
+  for (const auto& [id, island] : islands) {
+    latest = std::max(latest, island.leftAt);
+    for (const auto& [slot, shop] : island.shops)
+      latest = std::max(latest, shop->commodityData->upgradeStartTime);
+  }
+  return latest;
 }
 
 }  // namespace Halvora

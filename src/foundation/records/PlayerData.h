@@ -22,6 +22,9 @@ class PlayerData {
 
   Engine::DateTime CreateAt() const { return m_CreateAt; }
   void SetCreateAt(Engine::DateTime time) { m_CreateAt = time; }
+  /// The latest of the times that the record took from the clock as the present: its creation, the fetches,
+  /// the leave times and the research starts.
+  Engine::DateTime LatestTimeSeen() const;
 
   /// The island that the game is played on, which every starting or loaded record has.
   IslandData& FirstIsland() { return islands.at(IslandData::FirstIslandId); }

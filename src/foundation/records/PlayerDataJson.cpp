@@ -165,8 +165,6 @@ void Read(const JsonRecord& json, IslandData& island) {
   ReadShops(json, island);
   island.savedPromotionEndTicks = json["m_PromotionEndTimeTicks"].Ticks(-1);
   island.PromotionEndTime = DateTime::FromTicks(island.savedPromotionEndTicks);
-  island.CapPromotionEnd();
-  island.savedPromotionEndTicks = std::min(island.savedPromotionEndTicks, island.PromotionEndTime.Ticks());
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // The part of GameEntry that keeps the player's record in the preferences.
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/Constants.h"
 #include "foundation/records/PlayerDataJson.h"
 #include "foundation/startup/GameEntry.h"
+#include "foundation/time/StoredTime.h"
 #include "platform/engine/host/Log.h"
 #include "platform/engine/host/PreferencesStore.h"
 #include "platform/framework/data/SettingStore.h"
 #include "platform/framework/text/JsonCodec.h"
 #include "platform/services/UsageStatistics.h"
+#include "simulation/game/ShopGame.h"
 
 namespace {
 
@@ -29,10 +32,18 @@ std::shared_ptr<Halvora::PlayerData> ReadStoredRecord(PreferencesStore& store) {
   }
 }
 
+constexpr std::string_view LatestTimeKey = Halvora::Constant::DataSaveKey::LatestTime;
+
 }  // namespace
 
 void GameEntry::LoadPlayerData() {
-  playerData = ReadStoredRecord(PreferencesStore::Current());
+  PreferencesStore& store = PreferencesStore::Current();
+  playerData = ReadStoredRecord(store);
+  // A save from before the key was kept still knows the times its record took from the clock.
+  Engine::DateTime latest =
+      Halvora::StoredTime::Parse(store.GetString(LatestTimeKey)).value_or(Engine::DateTime());
+  if (playerData) latest = std::max(latest, playerData->LatestTimeSeen());
+  if (latest != Engine::DateTime()) Engine::DateTime::SetLatestSeen(latest);
   if (playerData) return;
 
   Log::Warning("--------------LoadPlayerData Exception--------use default data");
@@ -42,10 +53,12 @@ void GameEntry::LoadPlayerData() {
 
 void GameEntry::SavePlayerData() {
   if (!playerData) return;
+  if (const auto* game = Halvora::Game::ShopGame::CurrentGame) game->SaveBoosts();
   const std::string text = Halvora::WritePlayerData(*playerData);
   Log::Info("--------SavePlayerData----------\n{}\n{}", playerData->FirstIsland().money.ToString(), text);
 
   PreferencesStore& store = PreferencesStore::Current();
   store.SetString(RecordKey, text);
+  store.SetString(LatestTimeKey, Halvora::StoredTime::Text(Engine::DateTime::Now()));
   store.Flush();
 }

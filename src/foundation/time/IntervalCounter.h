@@ -16,13 +16,8 @@ class IntervalCounter : public Orvel::Time::TimeDownCounter {
   explicit IntervalCounter(Engine::TimeSpan interval = DefaultTimeInterval, Engine::DateTime lastTime = {})
       : m_TimeInterval(interval), m_LastActionTime(lastTime) {}
 
-  /// The time until it is due; negative after that, and never more than the interval: a clock set back
-  /// before the last action moves that action to the present.
-  Engine::TimeSpan NextTime() const {
-    const Engine::DateTime now = Engine::DateTime::Now();
-    m_LastActionTime = std::min(m_LastActionTime, now);
-    return m_LastActionTime + m_TimeInterval - now;
-  }
+  /// The time until it is due; negative after that.
+  Engine::TimeSpan NextTime() const { return m_LastActionTime + m_TimeInterval - Engine::DateTime::Now(); }
   Engine::TimeSpan LeftTime() const override { return NextTime(); }
   bool Reach() const override { return NextTime() <= Engine::TimeSpan{}; }
   bool ReachTime() const { return Reach(); }
@@ -33,7 +28,7 @@ class IntervalCounter : public Orvel::Time::TimeDownCounter {
 
  private:
   Engine::TimeSpan m_TimeInterval;
-  mutable Engine::DateTime m_LastActionTime;
+  Engine::DateTime m_LastActionTime;
 };
 
 /// An interval counter with the reward that falls due.

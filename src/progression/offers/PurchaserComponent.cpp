@@ -1,12 +1,12 @@
 #include "progression/offers/PurchaserComponent.h"
 
-#include <charconv>
 #include <limits>
 
 #include "foundation/Constants.h"
 #include "foundation/records/PlayerData.h"
 #include "foundation/startup/GameEntry.h"
 #include "foundation/tables/DRPurchaser.h"
+#include "foundation/time/StoredTime.h"
 #include "platform/engine/host/Log.h"
 #include "platform/framework/data/DataTableStore.h"
 #include "platform/framework/data/SettingStore.h"
@@ -25,14 +25,11 @@ std::string ExpireKey(const DRPurchaser& row) {
 std::optional<DateTime> StoredEnd(const std::string& key) {
   const std::string text = GameEntry::Setting().GetString(key);
   if (text.empty()) return std::nullopt;
-  std::int64_t ticks = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-  if (error != std::errc() || end != text.data() + text.size()) {
+  const auto end = StoredTime::Parse(text);
+  if (!end)
     Engine::Log::Warning("[PurchaserComponent]{} holds '{}', which is no time, and counts as missing", key,
                          text);
-    return std::nullopt;
-  }
-  return DateTime::FromTicks(ticks);
+  return end;
 }
 
 }  // namespace
@@ -63,15 +60,15 @@ DateTime PurchaserComponent::GetPurchaseExpireTime(const DRPurchaser& row) {
   const DateTime now = DateTime::Now();
   if (now - end >= ReopenAfter) {
     end = now + length;
-    GameEntry::Setting().SetString(key, std::to_string(end.Ticks()));
+    GameEntry::Setting().SetString(key, StoredTime::Text(end));
   }
   return end;
 }
 
-int PurchaserComponent::GetExpireLeftTime(const DRPurchaser& row) {
+std::int64_t PurchaserComponent::GetExpireLeftTime(const DRPurchaser& row) {
   if (row.Expire() <= 0) return -1;
   const std::int64_t left = (GetPurchaseExpireTime(row) - DateTime::Now()).Ticks() / TimeSpan::TicksPerSecond;
-  return static_cast<int>(std::max<std::int64_t>(left, 0));
+  return std::max<std::int64_t>(left, 0);
 }
 
 bool PurchaserComponent::IsAvailable(const DRPurchaser& row) {

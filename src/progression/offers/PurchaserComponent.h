@@ -21,7 +21,7 @@ class PurchaserComponent final : public Framework::FrameworkComponent {
   static int GetBuyCount(const DRPurchaser& row);
   static void AddBuyCount(const DRPurchaser& row);
   /// Whole seconds until the window closes, never below 0; -1 for an offer without a window.
-  static int GetExpireLeftTime(const DRPurchaser& row);
+  static std::int64_t GetExpireLeftTime(const DRPurchaser& row);
   /// Below its limit and inside its window; an offer without a limit is always available.
   static bool IsAvailable(const DRPurchaser& row);
 

@@ -6,6 +6,7 @@
 #include "foundation/records/PlayerData.h"
 #include "foundation/startup/GameEntry.h"
 #include "foundation/startup/NotificationComponent.h"
+#include "foundation/time/StoredTime.h"
 #include "platform/framework/data/SettingStore.h"
 #include "platform/framework/text/Format.h"
 #include "progression/cards/CardComponent.h"
@@ -19,14 +20,9 @@ using Engine::TimeSpan;
 constexpr auto FreeTreasureBoxInterval = TimeSpan::FromHours(12);
 constexpr auto GiftInterval = TimeSpan::FromHours(24);
 const std::string TreasureBoxKey = "FreeBox";
-
-// The last day that was rewarded, as days since the start of year 1: a clock set back to a day before it
-// finds that day's gift taken.
-const std::string LastDailyGiftDayKey = "DailyGiftLastDay";
-
-int DayNumber(DateTime date) {
-  return static_cast<int>(date.Ticks() / TimeSpan::TicksPerDay);
-}
+/// When the gift countdown last started again, as ticks; until the first gift is taken it runs from the
+/// player's first start.
+const std::string GiftCountdownKey = "GiftCountdownStart";
 
 }  // namespace
 
@@ -35,14 +31,11 @@ std::string ShopComponent::DailyGift::DateKey(DateTime date) {
 }
 
 bool ShopComponent::DailyGift::IsDateGiftReward(DateTime date) const {
-  const auto& settings = GameEntry::Setting();
-  return settings.GetBool(DateKey(date)) || DayNumber(date) <= settings.GetInt(LastDailyGiftDayKey);
+  return GameEntry::Setting().GetBool(DateKey(date));
 }
 
 void ShopComponent::DailyGift::SetDateRewarded(DateTime date) {
-  auto& settings = GameEntry::Setting();
-  settings.SetBool(DateKey(date), true);
-  settings.SetInt(LastDailyGiftDayKey, std::max(DayNumber(date), settings.GetInt(LastDailyGiftDayKey)));
+  GameEntry::Setting().SetBool(DateKey(date), true);
 }
 
 void ShopComponent::Load() {
@@ -50,7 +43,8 @@ void ShopComponent::Load() {
   m_FreeCoin.emplace(Constant::GameConfig::FreeCoinInterval, Coin(Constant::GameConfig::FreeCoinNum),
                      player.FreeCoinFecthTime);
   m_FreeTreasureBox.emplace(FreeTreasureBoxInterval, player.FreeTreasureBoxTime);
-  m_NewUserDiscountTimeCounter.emplace(GiftInterval, player.CreateAt());
+  const auto giftStart = StoredTime::Parse(GameEntry::Setting().GetString(GiftCountdownKey));
+  m_NewUserDiscountTimeCounter.emplace(GiftInterval, giftStart.value_or(player.CreateAt()));
   if (!m_FreeCoin->Reach()) AddNotify();
 }
 
@@ -70,7 +64,10 @@ void ShopComponent::FetchTreasureBox(std::span<const CardData> cards) {
 }
 
 void ShopComponent::ResetTimeCounter() {
-  if (m_NewUserDiscountTimeCounter) m_NewUserDiscountTimeCounter->Restart();
+  if (!m_NewUserDiscountTimeCounter) return;
+  m_NewUserDiscountTimeCounter->Restart();
+  GameEntry::Setting().SetString(GiftCountdownKey,
+                                 StoredTime::Text(m_NewUserDiscountTimeCounter->LastActionTime()));
 }
 
 int ShopComponent::TreasureBoxCount() const {

@@ -41,7 +41,8 @@ class ShopComponent final : public Framework::FrameworkComponent {
   const Coin& FetchFreeCoin(int multiple = 1);
   /// When the free box is due, adds one copy of each card and restarts its timer.
   void FetchTreasureBox(std::span<const CardData> cards);
-  /// When the rookie gift or a time gift is taken.
+  /// When the rookie gift or a time gift is taken: the next time gift is on offer for a day from now, and
+  /// stays so across restarts.
   void ResetTimeCounter();
 
   int TreasureBoxCount() const;

@@ -84,11 +84,13 @@ void ShopGame::ShutDown() {
   FrameworkLog::Error("Game ShutDown");
   fsm.Destroy();
   SaveLeaveTime();
+  SaveBoosts();
   if (CurrentGame == this) CurrentGame = nullptr;
 }
 
 void ShopGame::OnStart() {
   m_State = GameState::Play;
+  ResumeBoosts();
   ShowOfflineProfit();
 }
 
@@ -98,6 +100,7 @@ void ShopGame::OnReload() {
 
 void ShopGame::Update(float elapseSeconds) {
   m_VisitorSolicitController.Update(*this, elapseSeconds);
+  OfferAfterVideo();
   if (m_ProfitDoubleTimeCounter.Running()) m_ProfitDoubleTimeCounter.UpdateTime(elapseSeconds);
 }
 

@@ -167,9 +167,13 @@ class ShopGame {
     return m_ProfitDoubleTimeCounter;
   }
   void AddProfitDoubleTime(float duration);
+  /// Keeps the time left of the double profit and the visitor rush in the settings, so that the next start
+  /// resumes them; nothing before this run has resumed the ones it found.
+  void SaveBoosts() const;
   Engine::TimeSpan PromotionLeftTime() const;
   void AddPromotionTime();
-  /// Offers the earnings of the time away; the absence stays untaken until `OfflineProfitTaken`.
+  /// Offers the earnings of the time away; the absence stays untaken until `OfflineProfitTaken`. While a
+  /// video plays the offer waits until the video has answered, and then holds the absence up to this call.
   void ShowOfflineProfit();
   /// The HUD granted the offer it was shown.
   void OfflineProfitTaken() { m_UntakenSince = {}; }
@@ -219,6 +223,10 @@ class ShopGame {
   void OnShopInit(Shop& shop);
   void OnMapEvent(const IslandMap::MapEventArgs& args);
   void UpdateProfitSpeed();
+  void ResumeBoosts();
+  void OfferAfterVideo();
+  /// The earnings of the absence from `left` to `until`, offered on the HUD when it is long enough.
+  void OfferAbsence(Engine::DateTime left, Engine::DateTime until);
   void AwaitEntity(int id) { loadEntities[id] = false; }
 
   Framework::StateMachine<ShopGame> fsm;
@@ -228,6 +236,7 @@ class ShopGame {
   int m_IslandId = 1;
   Money profitSpeed;
   bool m_ProfitDouble = false;
+  bool m_BoostsResumed = false;
   Money m_ProductSpeed;
   Money m_CollectSpeed;
   Orvel::Time::LogicTimeDownCounter m_ProfitDoubleTimeCounter{0};
@@ -248,6 +257,9 @@ class ShopGame {
   /// The absence whose earnings have not been granted yet.
   /// The leave time of the absence whose earnings are untaken; 0 when there is none.
   Engine::DateTime m_UntakenSince;
+  /// A return while a video played: the offer waits for the video's answer.
+  bool m_OfferAfterVideo = false;
+  Engine::DateTime m_ReturnedAt;
   std::vector<Engine::Connection> m_Connections;
   Engine::Connection m_MapConnection, m_PickConnection;
 };

@@ -1,6 +1,9 @@
 // The island's books: spending, rates, boosts, offline earnings, plots, prestige and keepers.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
 
 #include "foundation/Constants.h"
 #include "foundation/amounts/Coin.h"
@@ -10,8 +13,10 @@
 #include "foundation/startup/GameEntry.h"
 #include "foundation/util/EntityExtension.h"
 #include "platform/engine/host/DateTime.h"
+#include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/World.h"
 #include "platform/framework/core/FrameworkLog.h"
+#include "platform/framework/data/SettingStore.h"
 #include "platform/framework/entity/EntityManager.h"
 #include "platform/services/UsageStatistics.h"
 #include "progression/cards/CardAdditionCalculator.h"
@@ -95,36 +100,101 @@ void ShopGame::AddProfitDoubleTime(float duration) {
   InvokeEvent(DoubleProfitEventArgs(true, *this));
 }
 
+namespace {
+
+const std::string ProfitDoubleLeftKey = "BoostLeft:ProfitDouble";
+const std::string VisitorRushLeftKey = "BoostLeft:VisitorRush";
+
+/// Whole milliseconds, rounded up so that a boost about to end still resumes.
+void SaveLeft(const std::string& key, bool running, const Orvel::Time::LogicTimeDownCounter& counter) {
+  auto& settings = GameEntry::Setting();
+  const double left = running ? counter.TimeInterval() - counter.TimePassed() : 0;
+  if (left > 0) {
+    settings.SetInt(key, Engine::Saturate<int>(std::ceil(left * 1000)));
+  } else {
+    settings.RemoveSetting(key);
+  }
+}
+
+float SavedLeft(const std::string& key) {
+  return static_cast<float>(GameEntry::Setting().GetInt(key, 0, 0, std::numeric_limits<int>::max())) / 1000;
+}
+
+}  // namespace
+
+void ShopGame::SaveBoosts() const {
+  if (!m_BoostsResumed) return;
+  SaveLeft(ProfitDoubleLeftKey, m_ProfitDouble, m_ProfitDoubleTimeCounter);
+  SaveLeft(VisitorRushLeftKey, m_VisitorSolicitController.IsTurbo(),
+           m_VisitorSolicitController.TurboCounter());
+}
+
+void ShopGame::ResumeBoosts() {
+  if (std::exchange(m_BoostsResumed, true)) return;
+  if (const float left = SavedLeft(ProfitDoubleLeftKey); left > 0) AddProfitDoubleTime(left);
+  if (const float left = SavedLeft(VisitorRushLeftKey); left > 0)
+    m_VisitorSolicitController.AddSolicitVisitorSpeedUpTime(left);
+}
+
 TimeSpan ShopGame::PromotionLeftTime() const {
   const TimeSpan left = islandData().PromotionEndTime - DateTime::Now();
   return std::clamp(left, TimeSpan{}, PromotionTimeMax);
 }
 
 void ShopGame::AddPromotionTime() {
-  islandData().CapPromotionEnd();
   const DateTime now = DateTime::Now();
   DateTime& end = islandData().PromotionEndTime;
   const DateTime start = std::max(now, end);
   end = std::min(start + PromotionTimeAddStep, now + PromotionTimeMax);
 }
 
-void ShopGame::ShowOfflineProfit() {
+namespace {
+
+bool VideoPlaying() {
   const auto* video = Framework::FrameworkComponent::Find<AdvertisementComponent>();
-  const bool playing = video && video->Playing();
+  return video && video->Playing();
+}
+
+}  // namespace
+
+void ShopGame::ShowOfflineProfit() {
+  const bool playing = VideoPlaying();
   FrameworkLog::Info("GameEntry.Advertisement.Playing:{0}", playing);
-  // A tutorial step or a video takes the screen: nothing is offered and the absence is not carried over.
+  m_OfferAfterVideo = false;
+  // A tutorial step takes the screen: nothing is offered and the absence is not carried over.
   m_UntakenSince = {};
-  islandData().CapPromotionEnd();
-  if (playing || Guide::GuideManager::IsGuiding()) return;
-  IslandData& island = islandData();
+  if (Guide::GuideManager::IsGuiding()) return;
+  const IslandData& island = islandData();
   const DateTime now = DateTime::Now();
-  const DateTime left = island.leftAt.Ticks() == 0 ? now : island.leftAt;
-  const TimeSpan away = now - left;
+  if (playing && island.leftAt.Ticks() != 0) {
+    // A video takes the screen: the absence up to this return waits, untaken, until the video has answered.
+    m_UntakenSince = island.leftAt;
+    m_ReturnedAt = now;
+    m_OfferAfterVideo = true;
+    return;
+  }
+  if (!playing) OfferAbsence(island.leftAt.Ticks() == 0 ? now : island.leftAt, now);
+}
+
+void ShopGame::OfferAfterVideo() {
+  if (!m_OfferAfterVideo || VideoPlaying()) return;
+  m_OfferAfterVideo = false;
+  if (Guide::GuideManager::IsGuiding()) {
+    m_UntakenSince = {};
+    return;
+  }
+  OfferAbsence(m_UntakenSince, m_ReturnedAt);
+}
+
+void ShopGame::OfferAbsence(DateTime left, DateTime until) {
+  m_UntakenSince = {};
+  const IslandData& island = islandData();
+  const TimeSpan away = until - left;
   if (away.TotalSeconds() < MinOfflineProfitSeconds) return;
   const float bonus = CardAddition() ? CardAddition()->GetProfitAddition(m_IslandId) : 0;
   const Money rate = profitSpeed * (1 + bonus);
   Money profit = rate * away.TotalSeconds();
-  const TimeSpan promoted = std::min(now, island.PromotionEndTime) - left;
+  const TimeSpan promoted = std::min(until, island.PromotionEndTime) - left;
   if (promoted > TimeSpan{}) profit.Add(rate * promoted.TotalSeconds());
   if (IGameMainUI* ui = uiMain()) {
     m_UntakenSince = left;
@@ -133,11 +203,8 @@ void ShopGame::ShowOfflineProfit() {
 }
 
 void ShopGame::SaveLeaveTime() {
-  // The coming absence is paid twice for no more than the longest promotion, whatever the clock did before,
-  // and a clock set back keeps the later leave time, so that setting it right again pays no absence twice.
-  islandData().CapPromotionEnd();
   DateTime& leftAt = islandData().leftAt;
-  leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince : std::max(leftAt, DateTime::Now());
+  leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince : DateTime::Now();
   FrameworkLog::Error("[ShopGame]SaveLeaveTime");
 }
 

@@ -22,6 +22,7 @@ class VisitorSolicitController {
   bool IsTurbo() const { return m_IsTurbo; }
   Engine::TimeSpan TurboTimeLeft() const { return m_TurboTimeCounter.LeftTime(); }
   float TurboTimeDuration() const { return m_TurboTimeCounter.TimeInterval(); }
+  const Orvel::Time::LogicTimeDownCounter& TurboCounter() const { return m_TurboTimeCounter; }
   float SolicitInterval() const { return m_AutoSolicitVisitorTimeCounter.TimeInterval(); }
 
  private:

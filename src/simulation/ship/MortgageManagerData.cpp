@@ -69,17 +69,6 @@ void MortgageManagerData::UpdateLevelAttribute() {
   m_MoveTime = CalcLevelMoveTime(m_BaseAttribute, m_Level) / (TotalMoveSpeedUpRate() + 1);
 }
 
-Engine::DateTime MortgageManagerData::CapTurboDeadline() const {
-  const Engine::DateTime now = Engine::DateTime::Now();
-  m_TurboDeadline = std::min(m_TurboDeadline, now + Constant::GameConfig::MortgageTurboTime);
-  return now;
-}
-
-Engine::TimeSpan MortgageManagerData::TurboLeftTime() const {
-  const Engine::DateTime now = CapTurboDeadline();
-  return m_TurboDeadline - now;
-}
-
 Money MortgageManagerData::GetUpgradeCost(int toLevel) const {
   double total = 0;
   for (int level = m_Level; level < toLevel && std::isfinite(total); ++level) {

@@ -48,16 +48,12 @@ class MortgageManagerData final : public EntityData {
   int GetMoneyMaxUpgradeLevel(const Money& budget) const;
 
   bool Turbo() const { return TurboLeftTime() >= Engine::TimeSpan{}; }
-  /// Negative once the turbo is over, and never more than one turbo: a clock set back shortens the deadline.
-  Engine::TimeSpan TurboLeftTime() const;
+  /// Negative once the turbo is over.
+  Engine::TimeSpan TurboLeftTime() const { return m_TurboDeadline - Engine::DateTime::Now(); }
   /// Replaces a running turbo rather than extending it.
   void AddTurboTime(Engine::TimeSpan span) { m_TurboDeadline = Engine::DateTime::Now() + span; }
   Engine::DateTime TurboDeadline() const { return m_TurboDeadline; }
-  /// No later than one turbo from now, as a stored deadline from a clock now set back would be.
-  void SetTurboDeadline(Engine::DateTime deadline) {
-    m_TurboDeadline = deadline;
-    CapTurboDeadline();
-  }
+  void SetTurboDeadline(Engine::DateTime deadline) { m_TurboDeadline = deadline; }
 
   /// The save keeps the turbo deadline as ticks: the writer calls the first hook, the reader the second.
   void OnBeforeSerialize() const { m_TurboTimeTicks = m_TurboDeadline.Ticks(); }
@@ -80,10 +76,7 @@ class MortgageManagerData final : public EntityData {
   DRMortgageManager m_BaseAttribute;
   int m_Level = 1;
   float m_MoveTime = 0;
-  /// A clock set back leaves no more than one turbo to run; returns the present.
-  Engine::DateTime CapTurboDeadline() const;
-
-  mutable Engine::DateTime m_TurboDeadline;
+  Engine::DateTime m_TurboDeadline;
   mutable std::int64_t m_TurboTimeTicks = 0;
   std::vector<const IMortgageManagerAddition*> m_AdditionCollection;
 };

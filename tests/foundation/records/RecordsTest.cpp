@@ -95,15 +95,22 @@ TEST_F(Research, CanBeHurriedWithGoldBarsOrVideos) {
   EXPECT_EQ(dish.level, 2);
 }
 
-TEST_F(Research, AClockSetBackNeitherStretchesNorFinishesAStep) {
+TEST_F(Research, AClockSetBackHoldsAStepWhereItStoodThroughASpeedUp) {
   CommodityData dish;
   dish.Upgrade();
-  m_Clock.Advance(TimeSpan::FromMinutes(10));
+  const Engine::DateTime start = dish.upgradeStartTime;
+  m_Clock.Advance(TimeSpan::FromMinutes(2));
+  EXPECT_EQ(dish.GetUpgradeLeftTime(), TimeSpan::FromMinutes(33));
   m_Clock.Advance(TimeSpan::FromDays(-1));
-  EXPECT_EQ(dish.GetUpgradeLeftTime(), TimeSpan::FromMinutes(35));
-  EXPECT_EQ(dish.FinishUpgradeCoin(), 9);
+  m_Clock.Advance(TimeSpan::FromMinutes(40));
   dish.CheckSchedule();
-  m_Clock.Advance(TimeSpan::FromMinutes(35) - TimeSpan::FromTicks(1));
+  EXPECT_EQ(dish.GetUpgradeLeftTime(), TimeSpan::FromMinutes(33));
+  EXPECT_EQ(dish.FinishUpgradeCoin(), 9);
+  EXPECT_FALSE(dish.SpeedUpTime());
+  EXPECT_EQ(dish.upgradeStartTime, start - TimeSpan::FromMinutes(30));
+  EXPECT_EQ(dish.GetUpgradeLeftTime(), TimeSpan::FromMinutes(3));
+  // Set right: five minutes after the start, which with the half hour the video took off ends the step.
+  m_Clock.Advance(TimeSpan::FromDays(1) - TimeSpan::FromMinutes(37) - TimeSpan::FromTicks(1));
   dish.CheckSchedule();
   EXPECT_TRUE(dish.Upgrading());
   m_Clock.Advance(TimeSpan::FromTicks(1));

@@ -61,6 +61,8 @@ class Save : public RecordsFixture {
 };
 
 TEST_F(Save, EveryFieldComesBack) {
+  // The record's times lie before the fixture's day.
+  Engine::WallClock clock(Moment(0));
   StartWith(FullRecord.dump());
   IslandData& island = Restart();
   const PlayerData& player = *GameEntry::playerData;
@@ -79,7 +81,7 @@ TEST_F(Save, EveryFieldComesBack) {
   EXPECT_EQ(island.manager->Level(), 151);
   EXPECT_EQ(island.magicStoreKeepers.at(0)->ShopIndex(), 1);
 
-  m_Clock.Set(Moment(4) + TimeSpan::FromMinutes(10));
+  clock.Set(Moment(4) + TimeSpan::FromMinutes(10));
   const ShopData& shop = *island.shops.at(1);
   EXPECT_EQ(shop.commodityData->CommodityId(), 3);
   EXPECT_EQ(shop.CommodityPrice().Value(), 400 * 3 * 9);
@@ -172,19 +174,37 @@ TEST_F(Save, SmallFlawsAreMendedAndReportedWithoutLosingTheIsland) {
   EXPECT_FALSE(m_Store.HasKey("PlayerData.damaged"));
 }
 
-TEST_F(Save, ASaveFromLaterThanTheClockGivesNoMoreThanItHeld) {
+// The clock was set back since the save: the present stands at the latest time the save knows of, the key
+// or, in a save from before the key, the latest time its record took from the clock, and nothing stored
+// moves.
+TEST_F(Save, ASaveFromLaterThanTheClockHoldsThePresentAtItsLatestTime) {
   const std::string island = "/islandList/0";
-  const std::int64_t dayLater = (m_Clock.Now() + TimeSpan::FromDays(1)).Ticks();
+  const DateTime dayLater = m_Clock.Now() + TimeSpan::FromDays(1);
   Json record = FullRecord;
-  record.at(Json::json_pointer(island + "/manager/m_TurboTimeTicks")) = dayLater;
-  record.at(Json::json_pointer(island + "/m_PromotionEndTimeTicks")) = dayLater;
-  record.at(Json::json_pointer(island + "/shopsList/1/commodityData/_serialUpgradeStartTime")) = dayLater;
+  record.at(Json::json_pointer(island + "/manager/m_TurboTimeTicks")) =
+      (dayLater + TimeSpan::FromMinutes(3)).Ticks();
+  record.at(Json::json_pointer(island + "/m_PromotionEndTimeTicks")) =
+      (dayLater + TimeSpan::FromHours(2)).Ticks();
+  record.at(Json::json_pointer(island + "/shopsList/1/commodityData/_serialUpgradeStartTime")) =
+      dayLater.Ticks();
 
-  const IslandData& loaded = StartWith(record.dump());
-  EXPECT_EQ(loaded.manager->TurboDeadline(), m_Clock.Now() + TimeSpan::FromMinutes(5));
-  EXPECT_EQ(loaded.PromotionEndTime, m_Clock.Now() + TimeSpan::FromHours(20));
-  EXPECT_EQ(loaded.shops.at(1)->commodityData->GetUpgradeLeftTime(), TimeSpan::FromMinutes(250));
-  EXPECT_EQ(Restart().PromotionEndTime, m_Clock.Now() + TimeSpan::FromHours(20));
+  for (const auto& [latestKey, present] :
+       {std::pair{std::string(), dayLater},
+        {std::to_string((dayLater + TimeSpan::FromHours(1)).Ticks()), dayLater + TimeSpan::FromHours(1)}}) {
+    SCOPED_TRACE(latestKey);
+    // As a new run of the program, which has seen no time yet.
+    DateTime::SetLatestSeen({});
+    m_Store.SetString("LatestTime", latestKey);
+    const IslandData& loaded = StartWith(record.dump());
+    EXPECT_EQ(DateTime::Now(), present);
+    const TimeSpan since = present - dayLater;
+    EXPECT_EQ(loaded.manager->TurboLeftTime(), TimeSpan::FromMinutes(3) - since);
+    EXPECT_EQ(loaded.PromotionEndTime, dayLater + TimeSpan::FromHours(2));
+    EXPECT_EQ(loaded.shops.at(1)->commodityData->GetUpgradeLeftTime(), TimeSpan::FromMinutes(250) - since);
+    EXPECT_EQ(Restart().PromotionEndTime, dayLater + TimeSpan::FromHours(2));
+    EXPECT_EQ(m_Store.GetString("LatestTime"), std::to_string(present.Ticks()));
+    EXPECT_EQ(Json::parse(m_Store.GetString("PlayerData")), record);
+  }
 }
 
 TEST_F(Save, AmountsOutOfRangeNeverSpoilTheRecord) {

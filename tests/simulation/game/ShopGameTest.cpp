@@ -215,12 +215,6 @@ TEST_F(IslandFixture, PromotionStepsAddUpToTheCap) {
   Island().PromotionEndTime = Engine::DateTime::Now() + Engine::TimeSpan::FromHours(18);
   Game().AddPromotionTime();
   EXPECT_EQ(Game().PromotionLeftTime(), Engine::TimeSpan::FromHours(20));
-
-  // A clock set back leaves no more than the longest promotion, for the screens and for the next absence.
-  m_Clock.Advance(Engine::TimeSpan::FromHours(-30));
-  EXPECT_EQ(Game().PromotionLeftTime(), Engine::TimeSpan::FromHours(20));
-  Game().SaveLeaveTime();
-  EXPECT_EQ(Island().PromotionEndTime, Engine::DateTime::Now() + Engine::TimeSpan::FromHours(20));
 }
 
 /// A HUD that notes the offers and leaves them untaken.

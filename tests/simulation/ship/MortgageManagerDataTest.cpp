@@ -66,12 +66,15 @@ TEST(ShipRecord, TurboIsReplacedAndLastsThroughItsDeadline) {
   clock.Advance(TimeSpan::FromTicks(1));
   EXPECT_FALSE(ship.Turbo());
 
-  // A clock set back leaves no more than one turbo to run.
+  // A clock set back holds the turbo where it stood, and setting it right again runs it on from there.
   ship.AddTurboTime(TimeSpan::FromMinutes(5));
+  const Engine::DateTime deadline = ship.TurboDeadline();
   clock.Advance(TimeSpan::FromHours(-2));
+  clock.Advance(TimeSpan::FromMinutes(10));
   EXPECT_EQ(ship.TurboLeftTime(), TimeSpan::FromMinutes(5));
-  clock.Advance(TimeSpan::FromMinutes(5) + TimeSpan::FromTicks(1));
-  EXPECT_FALSE(ship.Turbo());
+  EXPECT_EQ(ship.TurboDeadline(), deadline);
+  clock.Advance(TimeSpan::FromHours(2) - TimeSpan::FromMinutes(10) + TimeSpan::FromMinutes(4));
+  EXPECT_EQ(ship.TurboLeftTime(), TimeSpan::FromMinutes(1));
 }
 
 }  // namespace

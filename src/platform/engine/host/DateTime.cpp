@@ -16,6 +16,7 @@ using TickCount = chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPe
 constexpr chrono::sys_days FirstDay = chrono::year(1) / 1 / 1;
 
 WallClock* standInClock = nullptr;
+DateTime latestSeen;
 
 chrono::year_month_day CalendarDay(DateTime time) {
   return FirstDay + chrono::days(time.Ticks() / TimeSpan::TicksPerDay);
@@ -42,7 +43,12 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::Now() {
-  return standInClock ? standInClock->Now() : DeviceTime();
+  latestSeen = std::max(latestSeen, standInClock ? standInClock->Now() : DeviceTime());
+  return latestSeen;
+}
+
+void DateTime::SetLatestSeen(DateTime latest) {
+  latestSeen = latest;
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
@@ -73,10 +79,14 @@ std::string DateTime::ToString() const {
                      time.Minutes(), time.Seconds());
 }
 
-WallClock::WallClock(DateTime now) : m_Now(now), m_Previous(std::exchange(standInClock, this)) {}
+WallClock::WallClock(DateTime now)
+    : m_Now(now),
+      m_Previous(std::exchange(standInClock, this)),
+      m_PreviousLatest(std::exchange(latestSeen, {})) {}
 
 WallClock::~WallClock() {
   standInClock = m_Previous;
+  latestSeen = m_PreviousLatest;
 }
 
 }  // namespace Engine

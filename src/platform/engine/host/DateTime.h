@@ -24,8 +24,11 @@ class DateTime {
     time.m_Ticks = std::clamp<std::int64_t>(ticks, 0, MaxTicks);
     return time;
   }
-  /// The device's time, or that of the `WallClock` that stands in for it.
+  /// The device's time, or that of the `WallClock` that stands in for it, but never earlier than the latest
+  /// time it has given or been told of: while the clock reads earlier, the time stands still there.
   static DateTime Now();
+  /// Replaces the latest time known so far, as a save that kept it tells it at start-up.
+  static void SetLatestSeen(DateTime latest);
   /// Reads "2027-01-04T09:00:00"; any other text, or a time that does not exist, gives nothing.
   static std::optional<DateTime> Parse(std::string_view text);
 
@@ -53,7 +56,8 @@ class DateTime {
   std::int64_t m_Ticks = 0;
 };
 
-/// Stands in for the device's clock for as long as it lives, and moves only when told to.
+/// Stands in for the device's clock for as long as it lives, and moves only when told to. It starts with no
+/// latest time known, as a device does when the program starts.
 class WallClock {
  public:
   explicit WallClock(DateTime now);
@@ -68,6 +72,7 @@ class WallClock {
  private:
   DateTime m_Now;
   WallClock* m_Previous;
+  DateTime m_PreviousLatest;
 };
 
 }  // namespace Engine

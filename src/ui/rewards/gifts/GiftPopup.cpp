@@ -62,6 +62,10 @@ void GiftPopup::WatchVideo() {
   });
 }
 
+void GiftPopup::ShowWindowIfEarned() {
+  if (m_Row && GameEntry::Setting().GetInt(SaveKeys().timesKey) >= m_Row->adtimes()) ShowWindow();
+}
+
 bool GiftPopup::ClaimFlights(Engine::Text& moneyText, Engine::Text& coinText) {
   if (!window->Active()) return false;
   window->SetActive(false);

@@ -32,6 +32,9 @@ class GiftPopup : public UGui {
   void DrawPips(Engine::SceneObject& pips) const;
   /// After a paid-out video: counts it, and shows the window once enough have been watched.
   void WatchVideo();
+  /// Shows the window when the saved count has already earned the gift, as after a restart with the window
+  /// left unclaimed. Called once the screen's texts are known.
+  void ShowWindowIfEarned();
   /// Flies `money` from beside `moneyText` and `coin` from beside `coinText`; returns false when the window
   /// is not shown, so that a second tap grants nothing.
   bool ClaimFlights(Engine::Text& moneyText, Engine::Text& coinText);

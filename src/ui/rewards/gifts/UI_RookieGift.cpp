@@ -42,6 +42,7 @@ void UI_RookieGift::OnOpen(const Framework::UserData& userData) {
   OpenGift(static_cast<int>(Type::Rookie), dataDto._profitSpeed);
   Text_RookieJintiao->SetContent(Framework::Format("X{0}", m_Coin.Value()));
   Text_RookieMoney->SetContent(Framework::Format("X{0}", m_Money.ToFormatString()));
+  ShowWindowIfEarned();
 }
 
 void UI_RookieGift::DrawAllPips() {

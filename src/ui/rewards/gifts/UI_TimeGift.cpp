@@ -79,6 +79,7 @@ void UI_TimeGift::OnOpen(const Framework::UserData& userData) {
   Text_TimeMoney->SetContent(m_Money.ToFormatString());
   Text_TimeJintiao->SetContent(texts.GetString("gift.coin", m_Coin.Value()));
   Text_TimeBox->SetContent(texts.GetString("gift.baoxiang", TimeBox));
+  ShowWindowIfEarned();
 }
 
 void UI_TimeGift::DrawAllPips() {

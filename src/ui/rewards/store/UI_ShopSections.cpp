@@ -75,7 +75,7 @@ UI_Reward::RewardContent CoinReward(int num) {
 }
 
 /// Whole hours, so that a window of a day or more does not read as one that has run out.
-std::string Clock(int seconds) {
+std::string Clock(std::int64_t seconds) {
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
@@ -285,9 +285,9 @@ void UI_Shop_VideoRewardItem::StartCountDown() {
 }
 
 void UI_Shop_VideoRewardItem::RefreshCountDown() {
-  const int left = Halvora::PurchaserComponent::GetExpireLeftTime(*_drPurchaser);
+  const std::int64_t left = Halvora::PurchaserComponent::GetExpireLeftTime(*_drPurchaser);
   btn->SetInteractable(left > 0);
-  textCountDown->SetContent(Clock(std::max(left, 0)));
+  textCountDown->SetContent(Clock(std::max<std::int64_t>(left, 0)));
 }
 
 int UI_Shop_VideoRewardItem::SavedCount() const {
