@@ -101,6 +101,7 @@ void ShopGame::OnReload() {
 void ShopGame::Update(float elapseSeconds) {
   m_VisitorSolicitController.Update(*this, elapseSeconds);
   OfferAfterVideo();
+  m_PlayedBehindClock = Engine::DateTime::Behind() ? m_PlayedBehindClock + elapseSeconds : 0;
   if (m_ProfitDoubleTimeCounter.Running()) m_ProfitDoubleTimeCounter.UpdateTime(elapseSeconds);
 }
 

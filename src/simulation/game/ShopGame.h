@@ -178,7 +178,7 @@ class ShopGame {
   /// The HUD granted the offer it was shown.
   void OfflineProfitTaken() { m_UntakenSince = {}; }
   /// Stores now, or while an offer is untaken the leave time it was measured from, so that the next offer
-  /// holds that absence and the time since.
+  /// holds that absence and the time since. Play while the clock read behind counts as time not away.
   void SaveLeaveTime();
   void OnShutDown() { SaveLeaveTime(); }
   bool CanShopUnlock(int shopIndex) const;
@@ -260,6 +260,9 @@ class ShopGame {
   /// A return while a video played: the offer waits for the video's answer.
   bool m_OfferAfterVideo = false;
   Engine::DateTime m_ReturnedAt;
+  /// Seconds of play while the clock has read behind the present, which stands still meanwhile: the island
+  /// earned them, so the leave time lies that much after the present.
+  double m_PlayedBehindClock = 0;
   std::vector<Engine::Connection> m_Connections;
   Engine::Connection m_MapConnection, m_PickConnection;
 };

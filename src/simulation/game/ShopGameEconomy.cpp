@@ -204,7 +204,8 @@ void ShopGame::OfferAbsence(DateTime left, DateTime until) {
 
 void ShopGame::SaveLeaveTime() {
   DateTime& leftAt = islandData().leftAt;
-  leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince : DateTime::Now();
+  leftAt = m_UntakenSince.Ticks() != 0 ? m_UntakenSince
+                                       : DateTime::Now() + TimeSpan::FromSeconds(m_PlayedBehindClock);
   FrameworkLog::Error("[ShopGame]SaveLeaveTime");
 }
 

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "progression/ProgressionFixture.h"
 #include "progression/offers/PurchaserComponent.h"
 
@@ -48,6 +51,15 @@ TEST_F(Offers, WithoutALimitTheWindowDoesNotMatter) {
   EXPECT_EQ(PurchaserComponent::GetExpireLeftTime(hour), 0);
   EXPECT_TRUE(PurchaserComponent::IsAvailable(hour));
   EXPECT_EQ(PurchaserComponent::GetExpireLeftTime(Offer(1)), -1);
+}
+
+// An end past what 32 bits of seconds hold still counts down, and the offer stays open.
+TEST_F(Offers, AFarEndKeepsItsWholeSeconds) {
+  const TimeSpan farAway = TimeSpan::FromDays(100 * 365);
+  m_Store.SetString("Purchase_Expire:3", std::to_string((m_Clock.Now() + farAway).Ticks()));
+  EXPECT_EQ(PurchaserComponent::GetExpireLeftTime(Offer(7)), farAway.Ticks() / TimeSpan::TicksPerSecond);
+  EXPECT_GT(PurchaserComponent::GetExpireLeftTime(Offer(7)), std::numeric_limits<std::int32_t>::max());
+  EXPECT_TRUE(PurchaserComponent::IsAvailable(Offer(7)));
 }
 
 TEST_F(Offers, AStoredEndThatIsNoNumberCountsAsMissing) {

@@ -127,5 +127,27 @@ TEST_F(RewardsAcrossRestarts, FetchTimesComeBackWithTheSavedRecord) {
   GameEntry::playerData.reset();
 }
 
+// The gift countdown runs from the player's first start until a gift is taken, and then from that moment, on
+// whichever start reads it.
+TEST_F(RewardsAcrossRestarts, TheGiftCountdownRunsFromTheLastGiftTaken) {
+  const auto restart = [] {
+    GameEntry::SavePlayerData();
+    GameEntry::playerData.reset();
+    GameEntry::LoadPlayerData();
+    GameEntry::Shop().Load();
+    return GameEntry::Shop().NewUserDiscountTimeCounter()->LeftTime();
+  };
+  GameEntry::LoadPlayerData();
+  GameEntry::Shop().Load();
+  m_Clock.Advance(TimeSpan::FromHours(30));
+  EXPECT_EQ(restart(), TimeSpan::FromHours(-6));
+  GameEntry::Shop().ResetTimeCounter();
+  m_Clock.Advance(TimeSpan::FromHours(5));
+  EXPECT_EQ(restart(), TimeSpan::FromHours(19));
+  m_Clock.Advance(TimeSpan::FromHours(19));
+  EXPECT_EQ(restart(), TimeSpan());
+  GameEntry::playerData.reset();
+}
+
 }  // namespace
 }  // namespace Halvora

@@ -124,5 +124,16 @@ TEST_F(Clock, SetBackAndRightEveryWaitGoesOnFromWhereItStood) {
   }
 }
 
+// Play while the clock reads behind earns on the island, so it is no time away when the clock comes right.
+TEST_F(Clock, PlayBehindTheClockIsNoAbsence) {
+  const DateTime begin = DateTime::Now();
+  m_Clock.Set(begin - TimeSpan::FromDays(1));
+  m_World.RunFor(600);
+  Game().SaveLeaveTime();
+  EXPECT_LT(Island().LeaveTime(), TimeSpan());
+  m_Clock.Set(begin + TimeSpan::FromMinutes(30));
+  EXPECT_NEAR(Island().LeaveTime().TotalSeconds(), 20 * 60, 0.5);
+}
+
 }  // namespace
 }  // namespace Halvora::Game

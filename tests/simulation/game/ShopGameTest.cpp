@@ -12,6 +12,7 @@
 #include "platform/engine/host/DateTime.h"
 #include "platform/engine/input/Pointer.h"
 #include "platform/engine/render/Camera.h"
+#include "progression/video/AdvertisementComponent.h"
 #include "simulation/camera/TouchCamera.h"
 #include "simulation/game/IslandFixture.h"
 #include "simulation/ship/MortgageManager.h"
@@ -263,6 +264,25 @@ TEST_F(IslandFixture, AnUntakenAbsenceIsKeptThroughTheNextLeaveTime) {
   Game().ShowOfflineProfit();
   ASSERT_EQ(watcher.offers.size(), 3u);
   EXPECT_EQ(watcher.offers[2].first, Engine::TimeSpan::FromSeconds(10));
+}
+
+// A return while a video plays offers nothing at once; once the video has answered, the whole absence comes.
+TEST_F(IslandFixture, AnAbsenceDuringAVideoIsOfferedOnceTheVideoHasAnswered) {
+  auto& watcher = m_World.Root().CreateChild("Watcher").Add<OfferWatcher>();
+  Game().SetMainUI(&watcher);
+  Island().leftAt = Engine::DateTime::Now() - Engine::TimeSpan::FromHours(2);
+  bool paid = false;
+  GameEntry::Advertisement().PlayRewardVideo([&](bool rewarded) { paid = rewarded; });
+  ASSERT_TRUE(GameEntry::Advertisement().Playing());
+  Game().ShowOfflineProfit();
+  m_World.RunFor(1);
+  EXPECT_TRUE(watcher.offers.empty());
+  // A pause before the answer keeps the absence untaken.
+  Game().SaveLeaveTime();
+  ASSERT_TRUE(RunUntil([&] { return !watcher.offers.empty(); }, 10));
+  EXPECT_TRUE(paid);
+  ASSERT_EQ(watcher.offers.size(), 1u);
+  EXPECT_EQ(watcher.offers[0].first, Engine::TimeSpan::FromHours(2));
 }
 
 TEST_F(IslandFixture, EightShopsDrawOneSecondAndTurboAddsUp) {

@@ -51,6 +51,10 @@ void DateTime::SetLatestSeen(DateTime latest) {
   latestSeen = latest;
 }
 
+bool DateTime::Behind() {
+  return (standInClock ? standInClock->Now() : DeviceTime()) < latestSeen;
+}
+
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   if (text.size() != std::string_view("2027-01-04T09:00:00").size()) return std::nullopt;
   const auto number = [text](std::size_t start, std::size_t digits) {

@@ -29,6 +29,8 @@ class DateTime {
   static DateTime Now();
   /// Replaces the latest time known so far, as a save that kept it tells it at start-up.
   static void SetLatestSeen(DateTime latest);
+  /// Whether the clock reads earlier than the latest time known, so that `Now` stands still.
+  static bool Behind();
   /// Reads "2027-01-04T09:00:00"; any other text, or a time that does not exist, gives nothing.
   static std::optional<DateTime> Parse(std::string_view text);
 
