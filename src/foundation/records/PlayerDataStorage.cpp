@@ -39,7 +39,7 @@ constexpr std::string_view LatestTimeKey = Halvora::Constant::DataSaveKey::Lates
 void GameEntry::LoadPlayerData() {
   PreferencesStore& store = PreferencesStore::Current();
   playerData = ReadStoredRecord(store);
-  // A save from before the key was kept still knows the times its record took from the clock.
+  // The times that the record took from the clock count too, for a save without the key.
   Engine::DateTime latest =
       Halvora::StoredTime::Parse(store.GetString(LatestTimeKey)).value_or(Engine::DateTime());
   if (playerData) latest = std::max(latest, playerData->LatestTimeSeen());

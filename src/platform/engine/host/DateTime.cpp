@@ -33,6 +33,11 @@ DateTime DeviceTime() {
   return time + TimeSpan::FromTicks(chrono::floor<TickCount>(now - wholeSeconds).count());
 }
 
+/// What the device's clock, or the stand-in, reads.
+DateTime Reading() {
+  return standInClock ? standInClock->Now() : DeviceTime();
+}
+
 }  // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
@@ -43,7 +48,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::Now() {
-  latestSeen = std::max(latestSeen, standInClock ? standInClock->Now() : DeviceTime());
+  latestSeen = std::max(latestSeen, Reading());
   return latestSeen;
 }
 
@@ -52,7 +57,7 @@ void DateTime::SetLatestSeen(DateTime latest) {
 }
 
 bool DateTime::Behind() {
-  return (standInClock ? standInClock->Now() : DeviceTime()) < latestSeen;
+  return Reading() < latestSeen;
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {

@@ -43,5 +43,26 @@ TEST(DateTimeTest, AWallClockStandsInForTheDeviceWhileItLives) {
   EXPECT_GT(DateTime::Now().Year(), 2020);
 }
 
+TEST(DateTimeTest, ThePresentNeverRunsEarlierThanTheLatestTimeKnown) {
+  const DateTime start(2027, 1, 4, 9);
+  WallClock clock(start);
+  EXPECT_EQ(DateTime::Now(), start);
+  clock.Set(start - TimeSpan::FromDays(1));
+  EXPECT_TRUE(DateTime::Behind());
+  EXPECT_EQ(DateTime::Now(), start);
+  clock.Advance(TimeSpan::FromDays(1) + TimeSpan::FromHours(1));
+  EXPECT_FALSE(DateTime::Behind());
+  EXPECT_EQ(DateTime::Now(), start + TimeSpan::FromHours(1));
+
+  DateTime::SetLatestSeen(start + TimeSpan::FromHours(2));
+  EXPECT_EQ(DateTime::Now(), start + TimeSpan::FromHours(2));
+  {
+    // A clock of its own knows no time yet, and leaves the latest one as it was.
+    WallClock earlier(start - TimeSpan::FromDays(7));
+    EXPECT_EQ(DateTime::Now(), start - TimeSpan::FromDays(7));
+  }
+  EXPECT_EQ(DateTime::Now(), start + TimeSpan::FromHours(2));
+}
+
 }  // namespace
 }  // namespace Engine
