@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/assets/Fields.h"
@@ -13,6 +14,8 @@
 #include "platform/engine/input/Pointer.h"
 #include "platform/engine/tween/Animator.h"
 #include "platform/engine/tween/TweenPlayer.h"
+#include "platform/engine/widgets/Canvas.h"
+#include "platform/engine/widgets/Graphic.h"
 #include "platform/framework/data/SettingStore.h"
 #include "platform/services/Mediation.h"
 #include "progression/video/AdvertisementComponent.h"
@@ -134,6 +137,24 @@ void Hold(Player& player, Words& words) {
 void Drag(Player& player, Words& words) {
   const Vec2 from = words.Point();
   player.Drag(from, words.Point());
+}
+
+/// Fails unless every graphic shown under the first object draws above every one shown under the second.
+void Above(Player&, Words& words) {
+  const std::string_view upperPath = words.Next();
+  const std::string_view lowerPath = words.Next();
+  const SceneObject& upper = ActiveAt(upperPath);
+  const SceneObject& lower = ActiveAt(lowerPath);
+  const std::vector<Graphic*> stack = StackedGraphics();
+  const auto within = [](const SceneObject& object) {
+    return [&object](const Graphic* graphic) { return graphic->Object().IsWithin(object); };
+  };
+  const auto lowestUpper = std::ranges::find_if(stack, within(upper));
+  const auto highestLower = std::ranges::find_if(stack | std::views::reverse, within(lower));
+  if (lowestUpper == stack.end()) Fail("nothing under '{}' is drawn", upperPath);
+  if (highestLower == stack.rend()) Fail("nothing under '{}' is drawn", lowerPath);
+  if (lowestUpper <= highestLower.base() - 1)
+    Fail("'{}' draws above '{}'", (*highestLower)->Object().Path(), (*lowestUpper)->Object().Path());
 }
 
 void Expect(Player&, Words& words) {
@@ -304,6 +325,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"message", [](Player&, Words& words) { World::Current().HostMessage.Emit(words.Rest()); }},
     {"text", [](Player&, Words& words) { fmt::print("{}\n", TextAt(words.Next())); }},
     {"expect", Expect},
+    {"above", Above},
     {"flag", Flag},
     {"tree",
      [](Player&, Words& words) {

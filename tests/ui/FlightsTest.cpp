@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/engine/widgets/Canvas.h"
+#include "platform/engine/widgets/Graphic.h"
 #include "ui/UiFixture.h"
 #include "ui/core/flights/Confetti.h"
 #include "ui/core/flights/UIPools.h"
@@ -20,7 +22,7 @@ class FlightsTest : public UiFixture {
         <Object name="Counter" anchor="0 1" at="200 -100" size="100 100"/>
         <Object name="Button" anchor="0.5 0" at="0 400" size="200 100"/>
         <Object name="Money"><UIPools/>
-          <Object name="InUse" stretch="0 0 1 1"/>
+          <Object name="InUse" stretch="0 0 1 1"><Canvas/></Object>
           <Object name="Parked" stretch="0 0 1 1" active="false"/>
           <Object name="Icon" template="Assets/GameMain/UI/Common/FlyingMoney.prefab"/>
         </Object>
@@ -126,6 +128,32 @@ TEST_F(FlightsTest, PoolsReuseParkedIconsInOrderAndOnlyThenCloneNewOnes) {
   pool.OnComplete();
   EXPECT_FALSE(pool.IsPlaying());
   EXPECT_EQ(Find("Money/Parked")->ChildCount(), 15);
+}
+
+TEST_F(FlightsTest, IconsInFlightDrawAboveTheScreenTheyLeaveUntilTheLastLands) {
+  Engine::Templates::Current().InstantiateText(R"(
+      <Object name="Screen" stretch="0 0 1 1">
+        <Canvas order="400"/><Image/>
+        <Object name="Claim" anchor="0.5 0" at="0 600" size="200 100"><Image/></Object>
+      </Object>)",
+                                               m_World.Root());
+  SceneObject& screen = *m_World.Root().Find("Screen");
+  const auto drawnAboveScreen = [&](const SceneObject& icon) {
+    const auto stack = Engine::StackedGraphics();
+    const auto place = [&](const SceneObject& object) {
+      return std::ranges::find_if(stack,
+                                  [&](const Engine::Graphic* g) { return g->Object().IsWithin(object); });
+    };
+    return place(icon) > place(*screen.Find("Claim"));
+  };
+  UIPools& pool = Pool("Money");
+  SceneObject& fromScreen = *pool.CreateItem(*screen.Find("Claim"), 3).front();
+  EXPECT_TRUE(drawnAboveScreen(fromScreen));
+  SceneObject& fromHud = *pool.CreateItem(*Find("Button"), 2).front();
+  EXPECT_TRUE(drawnAboveScreen(fromScreen) && drawnAboveScreen(fromHud)) << "a later burst lowers none";
+  pool.OnComplete();
+  SceneObject& later = *pool.CreateItem(*Find("Button"), 1).front();
+  EXPECT_FALSE(drawnAboveScreen(later)) << "once all have landed, a burst from the HUD flies in the HUD";
 }
 
 TEST_F(FlightsTest, ConfettiCallsBackOnceWhenItsLastPieceLandsButNotWhenParkedAtOnce) {

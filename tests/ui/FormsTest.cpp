@@ -41,7 +41,7 @@ class FormsTest : public UiFixture {
     };
     WriteAsset(HUD, form("tag=\"UI_Static\"", 0));
     WriteAsset(Guide, form("tag=\"UI_Static\"", 30));
-    WriteAsset(Shop, form("", 5));
+    WriteAsset(Shop, form("tag=\"UI_Screen\"", 5));
     WriteAsset(Tips, form("", 3));
     WriteAsset(Info, "<Object size=\"600 400\"><Canvas order=\"7\"/><Page/></Object>");
   }
@@ -65,13 +65,20 @@ class FormsTest : public UiFixture {
   }
 };
 
-TEST_F(FormsTest, EveryCanvasOfAFormSortsByItsGroupAndItsTemplateAlone) {
-  FormBehaviour& shop = Open(Shop);
-  FormBehaviour& tips = Open(Tips);
-  FormBehaviour& guide = Open(Guide, "GuideGroup");
-  EXPECT_THAT(Orders(shop), testing::Each(5));
-  EXPECT_THAT(Orders(tips), testing::Each(3)) << "opened later, still below";
-  EXPECT_THAT(Orders(guide), testing::Each(10030));
+TEST_F(FormsTest, EveryCanvasOfAFormSortsByItsGroupItsKindAndItsTemplate) {
+  // A popup lies above every full screen in either group, whichever opened first; the guide above all.
+  for (const char* popupGroup : {"DefaultGroup", "UIGroup"}) {
+    FormBehaviour& tips = Open(Tips, popupGroup);
+    FormBehaviour& shop = Open(Shop);
+    FormBehaviour& hud = Open(HUD, popupGroup);
+    FormBehaviour& guide = Open(Guide, "GuideGroup");
+    EXPECT_THAT(Orders(hud), testing::Each(0)) << popupGroup;
+    EXPECT_THAT(Orders(shop), testing::Each(5)) << popupGroup;
+    EXPECT_THAT(Orders(tips), testing::Each(1003)) << popupGroup;
+    EXPECT_THAT(Orders(guide), testing::Each(10030)) << popupGroup;
+    for (FormBehaviour* form : {&tips, &shop, &hud, &guide}) Forms().CloseUIForm(*form);
+    RunFrames(1);
+  }
   EXPECT_EQ(m_World.Root().Find("Launch/UI/GuideGroup")->Get<Engine::Canvas>()->SortingOrder(), 10000);
 }
 

@@ -19,8 +19,8 @@
 #include "ui/core/CoreComponents.h"
 
 /// A world with the framework and the interface's components over an asset folder of its own, which sees the
-/// game's sprites, kit and rich-text templates. Forms open into "UIGroup" (depth 0) and "GuideGroup" (depth
-/// 1).
+/// game's sprites, kit and rich-text templates. Forms open into "DefaultGroup" and "UIGroup" (depth 0) and
+/// "GuideGroup" (depth 1).
 class UiFixture : public testing::Test {
  protected:
   UiFixture() {
@@ -42,6 +42,7 @@ class UiFixture : public testing::Test {
       <Object name="Launch">
         <Object name="UI">
           <FormManager/>
+          <Object name="DefaultGroup" stretch="0 0 1 1"><FormGroup/><UGuiGroupHelper/></Object>
           <Object name="UIGroup" stretch="0 0 1 1"><FormGroup/><UGuiGroupHelper/></Object>
           <Object name="GuideGroup" stretch="0 0 1 1"><FormGroup depth="1"/><UGuiGroupHelper/></Object>
         </Object>

@@ -7,6 +7,7 @@
 #include "platform/engine/widgets/Canvas.h"
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/form/FormManager.h"
+#include "ui/core/forms/UIExtension.h"
 
 using Engine::Canvas;
 
@@ -45,8 +46,12 @@ void UGui::OnInit(const Framework::UserData&) {
   m_OriginalDepth = canvas.SortingOrder();
 }
 
+bool UGui::IsPopup() const {
+  const std::string& tag = Object().Tag();
+  return tag != UIExtension::Tag_Static && tag != UIExtension::Tag_Screen;
+}
+
 void UGui::OnDepthChanged(int uiGroupDepth, int) {
-  for (Canvas* canvas : Object().AllBelow<Canvas>()) {
-    canvas->SetSortingOrder(m_OriginalDepth + uiGroupDepth * OrdersPerGroup);
-  }
+  const int order = m_OriginalDepth + (IsPopup() ? PopupLayer : 0) + uiGroupDepth * OrdersPerGroup;
+  for (Canvas* canvas : Object().AllBelow<Canvas>()) canvas->SetSortingOrder(order);
 }

@@ -139,6 +139,13 @@ void UI_Main::OnInit(const Framework::UserData& userData) {
   CallEvery(0, 1, [this] { SpuerManager(); });
 }
 
+void UI_Main::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+  UI_MainComponent::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+  for (UIPools* pool : {JintiaoUIPools.Get(), MoneyUIPools.Get(), MagicUIPools.Get(), BoxUIPools.Get()}) {
+    if (pool) pool->KeepLift();
+  }
+}
+
 void UI_Main::OnOpen(const Framework::UserData& userData) {
   uIType = UIType::UI_Main;
   if (const auto* given = Framework::As<UIMainDto>(userData); given && given->game && given->game != m_Game) {

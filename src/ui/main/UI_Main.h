@@ -165,6 +165,8 @@ class UI_Main final : public UI_MainComponent, public Halvora::Game::IGameMainUI
   };
 
   void OnInit(const Framework::UserData& userData) override;
+  /// Icons in flight keep drawing above the screen they left.
+  void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
   void OnOpen(const Framework::UserData& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnDestroy() override;

@@ -108,6 +108,23 @@ void ListWidgets(DrawList& list) {
   }
 }
 
+std::vector<Graphic*> StackedGraphics() {
+  std::vector<Graphic*> graphics;
+  for (const ShownGraphic& shown : WidgetStack::Current().Graphics()) graphics.push_back(shown.graphic);
+  return graphics;
+}
+
+int SortingOrderAt(const SceneObject& object) {
+  int order = 0;
+  for (const SceneObject* at = &object; at; at = at->Parent()) {
+    const Canvas* canvas = at->Get<Canvas>();
+    if (!canvas) continue;
+    if (canvas->OverridesSorting()) return canvas->SortingOrder();
+    order = canvas->SortingOrder();
+  }
+  return order;
+}
+
 Graphic* TopGraphicAt(Vec2 screenPoint) {
   for (const auto& [graphic, surroundings] : WidgetStack::Current().Graphics() | std::views::reverse) {
     if (!graphic->TakesPointer() || (surroundings.clip && !surroundings.clip->Contains(screenPoint)))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/scene/Math.h"
 #include "platform/engine/scene/SceneBehaviour.h"
 
@@ -32,6 +34,13 @@ class Canvas : public SceneBehaviour {
 
 /// Adds every graphic that the current world shows to the list, bottom first, in screen units.
 void ListWidgets(DrawList& list);
+
+/// Every graphic that the current world shows, bottom first: the order of painting and of the pointer.
+std::vector<Graphic*> StackedGraphics();
+
+/// The sorting order that graphics on the object would draw at: that of the nearest canvas at or above it
+/// that overrides the sorting, or else of its outermost canvas; 0 outside every canvas.
+int SortingOrderAt(const SceneObject& object);
 
 /// The topmost graphic that takes the pointer at that point, or null.
 Graphic* TopGraphicAt(Vec2 screenPoint);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/assets/Fields.h"
 #include "platform/engine/assets/Templates.h"
+#include "platform/engine/widgets/Canvas.h"
 #include "ui/core/flights/IconFlight.h"
 
 using Engine::Handle;
@@ -42,6 +43,7 @@ SceneObject& UIPools::GetPools() {
 
 const std::vector<SceneObject*>& UIPools::CreateItem(const SceneObject& basePoint, int num) {
   m_Created.clear();
+  LiftAbove(basePoint);
   const Engine::Vec3 place = basePoint.Position();
   for (int i = 0; i < num; ++i) {
     SceneObject& item = GetPools();
@@ -51,9 +53,26 @@ const std::vector<SceneObject*>& UIPools::CreateItem(const SceneObject& basePoin
   return m_Created;
 }
 
+void UIPools::LiftAbove(const SceneObject& source) {
+  const int above = Engine::SortingOrderAt(source) + 1;
+  m_LiftedOrder = pools.empty() ? above : std::max(m_LiftedOrder.value_or(above), above);
+  KeepLift();
+}
+
+void UIPools::KeepLift() {
+  auto* canvas = poolsTs ? poolsTs->Get<Engine::Canvas>() : nullptr;
+  if (!canvas || !m_LiftedOrder) return;
+  canvas->SetOverridesSorting(true);
+  canvas->SetSortingOrder(*m_LiftedOrder);
+}
+
 void UIPools::PutIdles(SceneObject* item) {
   if (!item) return;
   std::erase_if(pools, [item](const Handle<SceneObject>& each) { return each.Get() == item; });
+  if (pools.empty() && m_LiftedOrder && poolsTs) {
+    m_LiftedOrder.reset();
+    if (auto* canvas = poolsTs->Get<Engine::Canvas>()) canvas->SetOverridesSorting(false);
+  }
   idles.emplace_back(*item);
   if (idlesTs) item->SetParent(*idlesTs);
   item->SetActive(false);

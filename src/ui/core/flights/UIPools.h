@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/scene/SceneObject.h"
@@ -13,8 +14,11 @@ class UIPools : public Engine::SceneBehaviour {
   /// An active object under `poolsTs`; activating it runs its flight's enable step.
   Engine::SceneObject& GetPools();
   /// `num` objects placed at `basePoint`'s world position, in creation order. The list is the pool's own and
-  /// is refilled by the next call, so that repeated bursts allocate nothing.
+  /// is refilled by the next call, so that repeated bursts allocate nothing. When `poolsTs` has a canvas of
+  /// its own, the objects in use draw above the screen that `basePoint` lies on until the last is parked.
   const std::vector<Engine::SceneObject*>& CreateItem(const Engine::SceneObject& basePoint, int num);
+  /// Sets that lift again, after the form that holds the pool has had its sorting order set.
+  void KeepLift();
   /// Parks it; null is ignored.
   void PutIdles(Engine::SceneObject* item);
   bool IsPlaying() const { return !pools.empty(); }
@@ -35,6 +39,9 @@ class UIPools : public Engine::SceneBehaviour {
   Engine::Handle<Engine::SceneObject> poolsTs, idlesTs, prefab;
 
  private:
+  void LiftAbove(const Engine::SceneObject& source);
+
   std::vector<Engine::SceneObject*> m_Created;
+  std::optional<int> m_LiftedOrder;
   std::vector<Engine::Handle<Engine::SceneObject>> m_Parking;
 };

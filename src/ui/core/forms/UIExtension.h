@@ -27,6 +27,8 @@ namespace UIExtension {
 
 inline constexpr auto UIMainAssetName = "Assets/GameMain/UI/UI_Main/prefab/UI_Main.prefab";
 inline constexpr auto Tag_Static = "UI_Static";
+/// A full screen: counted among the popups, but drawn below them.
+inline constexpr auto Tag_Screen = "UI_Screen";
 inline constexpr auto ShopAssetName = "Assets/GameMain/UI/UI_Shop/prefab/UI_Shop.prefab";
 inline constexpr auto RewardAssetName = "Assets/GameMain/UI/UI_Reward/UI_Reward.prefab";
 
