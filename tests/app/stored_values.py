@@ -8,7 +8,8 @@ of each saved record, takes its turn.
 PROGRAM is halvora-replay; KEY is the stored key whose values are spoilt. For every spoilt save the game must
 start, play and quit without a crash, say in its log what it could not use (naming the key, and the member
 within a record), keep an unusable record under "KEY.damaged", and leave a save behind that starts again
-without a complaint. A spoilt value that still means something (the table MEANINGFUL) may be taken as it
+without a complaint. An id that the data tables do not know is kept as it is stored, and told of at every start;
+a shop that they lack stops the start, and the save stays as it was. A spoilt value that still means something (the table MEANINGFUL) may be taken as it
 stands, and must then come back unchanged.
 """
 import concurrent.futures
@@ -179,7 +180,7 @@ def check(program, base, key, case):
         status, log, terminal = play(program, folder, 1)
         if status != 0:
             return f"the second start failed with status {status}: {terminal.strip()[-2000:]}"
-        again = [line for line in complaints(log, key) if ".damaged" not in line]
+        again = [line for line in complaints(log, key) if ".damaged" not in line and "kept as it is" not in line]
         if again:
             return f"the save it left behind is spoilt too: {again[0]}"
     return None

@@ -16,7 +16,6 @@ using Engine::DateTime;
 constexpr double SpendingBeforeBeans = 1e9;
 constexpr double FirstBeanCost = 800;
 constexpr float BeanCostFactor = 1.15f;
-constexpr int StartingDishId = 1;
 
 }  // namespace
 

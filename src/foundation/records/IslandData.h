@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/amounts/Money.h"
+#include "foundation/records/KeptEntry.h"
 #include "foundation/records/ShopData.h"
 #include "platform/engine/host/DateTime.h"
 #include "progression/keepers/MagicStoreKeeperData.h"
@@ -18,6 +20,8 @@ namespace Halvora {
 class IslandData {
  public:
   static constexpr int FirstIslandId = 1;
+  /// The dish of the shop that every island begins with.
+  static constexpr int StartingDishId = 1;
   /// For `Upgrade`: bank the beans that are due.
   static constexpr int CurrentBeans = -1;
 
@@ -67,6 +71,8 @@ class IslandData {
   std::shared_ptr<Game::MortgageManagerData> manager = std::make_shared<Game::MortgageManagerData>();
   /// The unlocked ones.
   std::vector<std::shared_ptr<MagicStoreKeeperData>> magicStoreKeepers;
+  /// The stored keepers that the keeper table does not know.
+  std::vector<KeptEntry> unknownKeepers;
   /// The end of the last promotion that was running at a save, or -1.
   mutable std::int64_t savedPromotionEndTicks = -1;
 

@@ -34,6 +34,8 @@ class JsonRecord {
   std::int64_t Clamped(std::int64_t least, std::int64_t most) const;
 
   const std::string& Path() const { return m_Path; }
+  /// The value as it is stored.
+  const Framework::Json& Value() const { return m_Value; }
 
   /// Throws unless the condition holds; the complaint follows the path, as in "is listed twice".
   void Require(bool condition, std::string_view complaint) const;

@@ -7,6 +7,7 @@
 #include "foundation/Constants.h"
 #include "foundation/records/JsonRecord.h"
 #include "foundation/records/Limits.h"
+#include "foundation/records/MissingRow.h"
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/host/Log.h"
 #include "platform/framework/data/DataTableStore.h"
@@ -69,13 +70,13 @@ Json Write(const ShopData& shop) {
 }
 
 void Read(const JsonRecord& json, ShopData& shop) {
-  const auto slotCount = static_cast<int>(GameEntry::DataTable().GetDataTable<DRShop>()->Rows().size());
-  shop.index = json["index"].Int(0, slotCount - 1);
   const JsonRecord configId = json["_shopConfigId"];
   shop.UpdateConfig(GameEntry::DataTable().GetDataRow<DRShop>(configId.Int()));
-  configId.Require(shop.Config(), "is not in the Shop table");
+  if (!shop.Config()) throw MissingRow("Shop", configId.Int(), configId.Path());
   shop.UpdateCommodityConfig(shop.Config()->CommodityId());
-  json.Require(shop.commodityData->Config(), "sells a dish that is not in the Commodity table");
+  if (!shop.commodityData->Config()) throw MissingRow("Commodity", shop.Config()->CommodityId(), json.Path());
+  const auto slotCount = static_cast<int>(GameEntry::DataTable().GetDataTable<DRShop>()->Rows().size());
+  shop.index = json["index"].Int(0, slotCount - 1);
   shop.level = json["level"].Int(1, HighestLevel);
   Read(json["money"], shop.money);
   Read(json["commodityData"], *shop.commodityData);
@@ -94,13 +95,22 @@ void Read(const JsonRecord& json, MortgageManagerData& ship) {
 }
 
 void ReadKeepers(const JsonRecord& json, IslandData& island) {
-  for (const JsonRecord& keeper : json.Elements()) {
+  std::vector<int> unknownIds;
+  const auto stored = json.Elements();
+  for (std::size_t place = 0; place < stored.size(); ++place) {
+    const JsonRecord& keeper = stored[place];
     const int id = keeper["id"].Int();
     const int level = keeper["level"].Int(0, HighestLevel);
-    keeper.Require(std::ranges::count(island.magicStoreKeepers, id, &StoreKeeperData::Id) == 0,
+    keeper.Require(std::ranges::count(island.magicStoreKeepers, id, &StoreKeeperData::Id) == 0 &&
+                       std::ranges::count(unknownIds, id) == 0,
                    "is listed twice");
     const auto* row = GameEntry::DataTable().GetDataRow<DRMagicStoreKeeper>(id);
-    if (row && level > 0) {
+    if (!row) {
+      Engine::Log::Warning("{}: the MagicStoreKeeper table has no row {}; the keeper is kept as it is stored",
+                           keeper["id"].Path(), id);
+      unknownIds.push_back(id);
+      island.unknownKeepers.push_back({place, {}, keeper.Value().dump()});
+    } else if (level > 0) {
       island.AddMagicStoreKeeper(std::make_shared<MagicStoreKeeperData>(*row, nullptr, level));
     } else {
       Engine::Log::Warning("{}.id {} is no keeper that has been unlocked, and is dropped", keeper.Path(), id);
@@ -129,6 +139,7 @@ Json Write(const IslandData& island) {
   for (const auto& keeper : island.magicStoreKeepers) {
     keepers.push_back({{"id", keeper->Id()}, {"level", keeper->Level()}});
   }
+  for (const KeptEntry& keeper : island.unknownKeepers) PutBack(keepers, keeper.place, keeper.value);
   Json slots = Json::array();
   Json shops = Json::array();
   for (const auto& [slot, shop] : island.shops) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/Constants.h"
+#include "foundation/records/MissingRow.h"
 #include "foundation/records/PlayerDataJson.h"
 #include "foundation/startup/GameEntry.h"
 #include "foundation/time/StoredTime.h"
@@ -34,21 +35,32 @@ std::shared_ptr<Halvora::PlayerData> ReadStoredRecord(PreferencesStore& store) {
 
 constexpr std::string_view LatestTimeKey = Halvora::Constant::DataSaveKey::LatestTime;
 
+/// The starting shop takes its dish from the tables alone; the stored shops are checked as they are read.
+void RequireStartingDish(const Halvora::PlayerData& player) {
+  for (const auto& [id, island] : player.islands) {
+    const auto shop = island.GetShopData(0);
+    if (shop && !shop->Config() && !shop->commodityData->Config())
+      throw Halvora::MissingRow("Commodity", Halvora::IslandData::StartingDishId, "the starting shop");
+  }
+}
+
 }  // namespace
 
 void GameEntry::LoadPlayerData() {
   PreferencesStore& store = PreferencesStore::Current();
-  playerData = ReadStoredRecord(store);
+  auto stored = ReadStoredRecord(store);
   // The times that the record took from the clock count too, for a save without the key.
   Engine::DateTime latest =
       Halvora::StoredTime::Parse(store.GetString(LatestTimeKey)).value_or(Engine::DateTime());
-  if (playerData) latest = std::max(latest, playerData->LatestTimeSeen());
+  if (stored) latest = std::max(latest, stored->LatestTimeSeen());
   if (latest != Engine::DateTime()) Engine::DateTime::SetLatestSeen(latest);
-  if (playerData) return;
-
-  Log::Warning("--------------LoadPlayerData Exception--------use default data");
-  playerData = Halvora::PlayerData::CreateSample();
-  Services::UsageStatistics::Current().SetUserLevel(1);
+  if (!stored) {
+    Log::Warning("--------------LoadPlayerData Exception--------use default data");
+    stored = Halvora::PlayerData::CreateSample();
+    Services::UsageStatistics::Current().SetUserLevel(1);
+  }
+  RequireStartingDish(*stored);
+  playerData = std::move(stored);
 }
 
 void GameEntry::SavePlayerData() {

@@ -80,7 +80,9 @@ class GameEntry : public Engine::SceneBehaviour {
   /// Null until the tables are loaded; from then on the same record until the entry object is destroyed.
   static inline std::shared_ptr<Halvora::PlayerData> playerData;
 
-  /// Sets `playerData` to the stored record, or to the starting record if nothing usable is stored.
+  /// Sets `playerData` to the stored record, or to the starting record if nothing usable is stored. Throws
+  /// `Halvora::MissingRow`, and leaves `playerData` null and the store as it was, if the tables lack a row
+  /// that the record needs.
   static void LoadPlayerData();
   /// Writes `playerData` to disk; does nothing while there is none.
   static void SavePlayerData();

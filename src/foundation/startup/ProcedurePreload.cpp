@@ -1,10 +1,12 @@
 #include "foundation/startup/ProcedurePreload.h"
 
 #include "foundation/Constants.h"
+#include "foundation/records/MissingRow.h"
 #include "foundation/startup/GameEntry.h"
 #include "foundation/startup/ProcedurePlay.h"
 #include "foundation/tables/DataTableExtension.h"
 #include "foundation/tables/LocalizationExtension.h"
+#include "platform/engine/host/Log.h"
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/form/FormManager.h"
@@ -48,9 +50,9 @@ void ProcedurePreload::OnUpdate(float, float) {
   if (!m_Pending.empty()) return;
   if (!m_ComponentsLoaded) {
     m_ComponentsLoaded = true;
-    LoadGameComponents();
+    m_Stopped = !LoadGameComponents();
   }
-  if (LoadingFinished() && CurrentStateTime() >= Constant::GameConfig::LoadingTime)
+  if (!m_Stopped && LoadingFinished() && CurrentStateTime() >= Constant::GameConfig::LoadingTime)
     ChangeState<ProcedurePlay>();
 }
 
@@ -108,14 +110,23 @@ bool ProcedurePreload::LoadingFinished() const {
   return m_UiLoading && m_UiLoading->Finished();
 }
 
-void ProcedurePreload::LoadGameComponents() {
+bool ProcedurePreload::LoadGameComponents() {
+  // The player's record comes first: tables that cannot carry it stop the start before anything is loaded
+  // that a quit would save.
+  try {
+    GameEntry::LoadPlayerData();
+  } catch (const MissingRow& missing) {
+    Engine::Log::Fault("The game cannot start: {}. The save is kept as it is; the {} table needs mending.",
+                       missing.what(), missing.Table());
+    return false;
+  }
   GameEntry::Island().Load();
   GameEntry::Achievement().Load();
   GameEntry::Card().Load();
-  GameEntry::LoadPlayerData();
   // The free-reward timers and the keepers are built from the player's record, so they come after it.
   GameEntry::Shop().Load();
   GameEntry::MagicStoreKeeper().Load();
+  return true;
 }
 
 }  // namespace Halvora

@@ -19,8 +19,8 @@ struct OpenUIFormSuccessEventArgs;
 
 namespace Halvora {
 
-/// Loads the tables, the dictionary and the player's records behind the loading form. If a load fails, the
-/// game stays here for good.
+/// Loads the tables, the dictionary and the player's records behind the loading form. If a load fails, or the
+/// tables lack a row that the player's record needs, the game stays here for good and writes nothing.
 class ProcedurePreload final : public Framework::Procedure {
  public:
   static constexpr std::array DataTableNames = {"Achievement", "Charactor",        "Shop",  "Card",
@@ -43,12 +43,14 @@ class ProcedurePreload final : public Framework::Procedure {
   void OnLoadDictionaryFailure(const Framework::LoadDictionaryFailureEventArgs& dictionary);
   void OnUIOpened(const Framework::OpenUIFormSuccessEventArgs& opened);
   bool LoadingFinished() const;
-  static void LoadGameComponents();
+  /// False if the tables lack a row that the player's record needs; nothing is loaded then.
+  static bool LoadGameComponents();
 
   /// The loads that have not succeeded yet.
   std::set<std::string> m_Pending;
   Engine::Handle<UI_Loading> m_UiLoading;
   bool m_ComponentsLoaded = false;
+  bool m_Stopped = false;
   std::vector<Engine::Connection> m_Connections;
 };
 

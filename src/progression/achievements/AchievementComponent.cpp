@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Constants.h"
+#include "foundation/records/KeptEntry.h"
 #include "foundation/startup/GameEntry.h"
 #include "platform/engine/host/Log.h"
 #include "platform/framework/data/DataTableStore.h"
@@ -19,9 +20,11 @@ using Framework::Json;
 
 const std::string SaveKey(Constant::DataSaveKey::Achievement);
 
-/// The saved form: achievement ids with their states, in order.
+/// The saved form: achievement ids with their states, in order, and the stored entries that no achievement
+/// reads back where they stood. When read, `stored` holds every entry as it came, beside its state.
 struct AchievementStateCollection {
   std::vector<std::pair<std::string, AchievementState>> states;
+  std::vector<KeptEntry> stored;
 };
 
 void to_json(Json& json, const AchievementStateCollection& collection) {
@@ -30,6 +33,10 @@ void to_json(Json& json, const AchievementStateCollection& collection) {
     json["_keys"].push_back(id);
     json["_values"].push_back(
         {{"currentIndex", state.currentIndex}, {"fetched", state.fetched}, {"Value", state.Value}});
+  }
+  for (const KeptEntry& entry : collection.stored) {
+    PutBack(json["_keys"], entry.place, entry.key);
+    PutBack(json["_values"], entry.place, entry.value);
   }
 }
 
@@ -67,6 +74,7 @@ void from_json(const Json& json, AchievementStateCollection& collection) {
     state.fetched = Member<bool>(value, id, "fetched", &Json::is_boolean);
     state.Value = Member<double>(value, id, "Value", &Json::is_number);
     collection.states.emplace_back(id, state);
+    collection.stored.push_back({i, keys[i].dump(), values[i].dump()});
   }
 }
 
@@ -80,13 +88,12 @@ Value& Entry(InOrder<Value>& entries, int key) {
   return found != entries.end() ? found->second : entries.emplace_back(key, Value()).second;
 }
 
-std::map<std::string, AchievementState> ReadStoredStates() {
+AchievementStateCollection ReadStoredStates() {
   const std::string text = GameEntry::Setting().GetString(SaveKey);
   if (text.empty()) return {};
   Engine::Log::Info("[AchievementComponent]Load:{}", text);
   try {
-    const auto collection = Framework::JsonCodec::ToObject<AchievementStateCollection>(text);
-    return {collection.states.begin(), collection.states.end()};
+    return Framework::JsonCodec::ToObject<AchievementStateCollection>(text);
   } catch (const Framework::JsonError& error) {
     GameEntry::Setting().SetAside(SaveKey, fmt::format("counting starts afresh: {}", error.what()));
     return {};
@@ -96,7 +103,8 @@ std::map<std::string, AchievementState> ReadStoredStates() {
 }  // namespace
 
 void AchievementComponent::Load() {
-  const auto stored = ReadStoredStates();
+  const AchievementStateCollection collection = ReadStoredStates();
+  const std::map<std::string, AchievementState> stored(collection.states.begin(), collection.states.end());
 
   // Rows grouped by island, then by group, each in the order of its first row.
   InOrder<InOrder<std::vector<const DRAchievement*>>> islands;
@@ -105,6 +113,7 @@ void AchievementComponent::Load() {
 
   m_Achievements.clear();
   std::map<std::string, AchievementState> unknown = stored;
+  m_UnknownStates.clear();
   for (auto& [islandId, groups] : islands) {
     AchievementList& list = m_Achievements.emplace_back(islandId, AchievementList()).second;
     for (auto& [groupId, stages] : groups) {
@@ -116,9 +125,15 @@ void AchievementComponent::Load() {
       list.push_back(std::move(achievement));
     }
   }
-  for (const auto& [id, state] : unknown)
+  for (std::size_t i = 0; i < collection.states.size(); ++i) {
+    const std::string& id = collection.states[i].first;
+    if (!unknown.erase(id)) continue;
     Engine::Log::Warning(
-        "[AchievementComponent]the stored _keys hold {}, which is no task, and it is dropped", id);
+        "[AchievementComponent]the Achievement table has no row for the stored task {}; it is "
+        "kept as it is",
+        id);
+    m_UnknownStates.push_back(collection.stored[i]);
+  }
   m_Loaded = true;
 }
 
@@ -129,6 +144,7 @@ void AchievementComponent::Save() {
     for (const auto& achievement : list)
       collection.states.emplace_back(achievement->Id(), achievement->State());
   }
+  collection.stored = m_UnknownStates;
   const std::string text = Framework::JsonCodec::ToJson(collection);
   Engine::Log::Error("[AchievementComponent] save state:{}", text);
   if (text.empty()) return;

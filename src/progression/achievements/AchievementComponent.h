@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/records/KeptEntry.h"
 #include "platform/framework/core/FrameworkComponent.h"
 #include "progression/achievements/Achievement.h"
 
@@ -25,7 +27,8 @@ class AchievementComponent final : public Framework::FrameworkComponent {
   static AchievementComponent* Current() { return Find<AchievementComponent>(); }
 
   /// Needs the Achievement table. Stored progress that cannot be used is reported, and counting starts
-  /// afresh.
+  /// afresh; a stored task that the table does not know is reported and written back by every save as it
+  /// came.
   void Load();
   /// Puts the progress in the settings, for the records' next write. Writes nothing before `Load`, so that a
   /// pause during loading keeps the stored progress.
@@ -54,6 +57,8 @@ class AchievementComponent final : public Framework::FrameworkComponent {
 
   /// By island, in the order of their first rows; island 0 holds those of all islands.
   std::vector<std::pair<int, AchievementList>> m_Achievements;
+  /// The stored ids and states that no achievement reads.
+  std::vector<KeptEntry> m_UnknownStates;
   bool m_Loaded = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "foundation/Constants.h"
 #include "foundation/records/JsonRecord.h"
+#include "foundation/records/KeptEntry.h"
 #include "foundation/records/Limits.h"
 #include "foundation/startup/GameEntry.h"
 #include "foundation/util/RandomHelper.h"
@@ -27,9 +28,10 @@ const std::vector<DRCard>& CardRows() {
   return GameEntry::DataTable().GetDataTable<DRCard>()->Rows();
 }
 
-/// The saved form: the unlocked cards, in table order.
+/// The saved form: the unlocked cards, in table order, then those that the table does not know.
 struct CardCollection {
   std::vector<CardData> Cards;
+  std::vector<KeptEntry> Unknown;
 };
 
 void to_json(Json& json, const CardCollection& collection) {
@@ -41,9 +43,13 @@ void to_json(Json& json, const CardCollection& collection) {
                                 {"CanUpgrade", card.CanUpgrade()},
                                 {"_cardId", card.CardId()}});
   }
+  for (const KeptEntry& card : collection.Unknown) {
+    PutBack(json["cardIds"], card.place, card.key);
+    PutBack(json["cardList"], card.place, card.value);
+  }
 }
 
-/// Drops the cards that the table no longer has.
+/// Keeps the cards that the table does not have aside, as they are stored.
 void from_json(const Json& document, CardCollection& collection) {
   const JsonRecord json(document);
   std::vector<int> ids;
@@ -60,6 +66,10 @@ void from_json(const Json& document, CardCollection& collection) {
     if (const auto* row = GameEntry::DataTable().GetDataRow<DRCard>(ids[i])) {
       collection.Cards.emplace_back(*row, card["level"].Int(0, HighestLevel), card["num"].Int(0),
                                     card["CanUpgrade"].Bool());
+    } else {
+      Engine::Log::Warning("[CardComponent]the Card table has no row {}; the stored card is kept as it is",
+                           ids[i]);
+      collection.Unknown.push_back({i, std::to_string(ids[i]), card.Value().dump()});
     }
   }
 }
@@ -88,6 +98,7 @@ void CardComponent::Load() {
     const CardData* card = FindBy(stored.Cards, &CardData::CardId, row.Id());
     m_Cards.push_back(card ? *card : CardData(row));
   }
+  m_UnknownCards = stored.Unknown;
   m_CardAdditionCalculator.UpdateCards(m_Cards);
   m_Inited = true;
   Framework::FrameworkLog::Info("[CardComponent]cards inited, load count:{0}", stored.Cards.size());
@@ -97,6 +108,7 @@ void CardComponent::Save() {
   if (!m_Inited) return;
   CardCollection unlocked;
   std::ranges::copy_if(m_Cards, std::back_inserter(unlocked.Cards), &CardData::Unlocked);
+  unlocked.Unknown = m_UnknownCards;
   GameEntry::Setting().SetObject(SaveKey, unlocked);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "foundation/records/KeptEntry.h"
 #include "platform/framework/core/FrameworkComponent.h"
 #include "progression/cards/CardAdditionCalculator.h"
 #include "progression/cards/CardData.h"
@@ -12,7 +15,8 @@ namespace Halvora {
 /// The player's cards, one for each row of the Card table. It saves them on pause and at quit.
 class CardComponent final : public Framework::FrameworkComponent {
  public:
-  /// Needs the Card table. Stored cards that cannot be read are reported and start afresh.
+  /// Needs the Card table. Stored cards that cannot be read are reported and start afresh; a stored card that
+  /// the table does not know is reported and written back by every save as it came.
   void Load();
   /// Puts the cards in the settings, for the records' next write; does nothing before `Load`.
   void Save();
@@ -37,6 +41,8 @@ class CardComponent final : public Framework::FrameworkComponent {
   void OnQuit() override { Save(); }
 
   std::vector<CardData> m_Cards;
+  /// The stored cards without a row.
+  std::vector<KeptEntry> m_UnknownCards;
   bool m_Inited = false;
   CardAdditionCalculator m_CardAdditionCalculator{m_Cards};
 };

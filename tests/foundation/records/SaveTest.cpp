@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/records/Limits.h"
+#include "foundation/records/MissingRow.h"
 #include "foundation/records/PlayerDataJson.h"
 #include "foundation/records/RecordsFixture.h"
 
@@ -136,23 +137,55 @@ TEST_F(Save, ARecordThatCannotBeUsedIsKeptAndReported) {
                                  With(island + "/magicStoreKeepers/1/id", 2),
                                  With(island + "/shopIndexs", {0}),
                                  With(island + "/shopIndexs", {1, 0}),
-                                 With(shop + "/_shopConfigId", 99),
                                  With(shop + "/level", 0),
                                  With(shop + "/PowerStepLevelCount", 0),
                                  With(shop + "/commodityData/level", 5),
                                  With(shop + "/commodityData/isUpgrading", 1)};
-  for (const std::string& text : damaged) {
-    SCOPED_TRACE(text.substr(0, 1000));
+  // Each record set aside is numbered after the ones before it, which stay.
+  const auto aside = [](std::size_t n) {
+    return n == 0 ? std::string("PlayerData.damaged") : "PlayerData.damaged." + std::to_string(n);
+  };
+  for (std::size_t n = 0; n < std::size(damaged); ++n) {
+    SCOPED_TRACE(damaged[n].substr(0, 1000));
     const Engine::Log::Capture log;
-    EXPECT_EQ(StartWith(text).money.Value(), 800);
+    EXPECT_EQ(StartWith(damaged[n]).money.Value(), 800);
     Restart();
-    EXPECT_EQ(m_Store.GetString("PlayerData.damaged", "missing"), text);
+    EXPECT_EQ(m_Store.GetString(aside(n), "missing"), damaged[n]);
     EXPECT_EQ(log.Faults().size(), 1u);
   }
+  EXPECT_EQ(m_Store.GetString(aside(0)), damaged[0]);
 
   m_Store.SetInt("PlayerData", 7);
   GameEntry::LoadPlayerData();
-  EXPECT_EQ(m_Store.GetString("PlayerData.damaged"), "7");
+  EXPECT_EQ(m_Store.GetString(aside(std::size(damaged))), "7");
+}
+
+TEST_F(Save, AShopThatTheTablesLackStopsTheLoadAndLeavesTheStoreAsItWas) {
+  const std::string stored = With("/islandList/0/shopsList/1/_shopConfigId", 99);
+  m_Store.SetString("PlayerData", stored);
+  m_Store.SetString("PlayerData.damaged", "an earlier record");
+  try {
+    GameEntry::LoadPlayerData();
+    ADD_FAILURE() << "the record was taken";
+  } catch (const MissingRow& missing) {
+    EXPECT_EQ(missing.Table(), "Shop");
+    EXPECT_EQ(missing.Id(), 99);
+  }
+  EXPECT_EQ(GameEntry::playerData, nullptr);
+  GameEntry::SavePlayerData();
+  EXPECT_EQ(m_Store.GetString("PlayerData"), stored);
+  EXPECT_EQ(m_Store.GetString("PlayerData.damaged"), "an earlier record");
+  EXPECT_FALSE(m_Store.HasKey("PlayerData.damaged.1"));
+}
+
+TEST_F(Save, AKeeperThatTheTablesLackIsWrittenBackWhereItStood) {
+  const std::string stored = With("/islandList/0/magicStoreKeepers/0/id", 99);
+  const Engine::Log::Capture log;
+  EXPECT_EQ(StartWith(stored).magicStoreKeepers.size(), 1u);
+  EXPECT_TRUE(log.Contains("the MagicStoreKeeper table has no row 99"));
+  Restart();
+  EXPECT_EQ(Json::parse(m_Store.GetString("PlayerData"))["islandList"][0]["magicStoreKeepers"],
+            Json::parse(stored)["islandList"][0]["magicStoreKeepers"]);
 }
 
 TEST_F(Save, SmallFlawsAreMendedAndReportedWithoutLosingTheIsland) {

@@ -96,6 +96,22 @@ TEST_F(Achievements, ProgressSurvivesARestartButNotASaveBeforeLoading) {
   EXPECT_EQ(Find("0_3").State(), AchievementState());
 }
 
+TEST_F(Achievements, StoredTasksThatTheTableLacksAreWrittenBackWhereTheyStood) {
+  const std::string stored =
+      R"({"_keys":["0_1","9_1","0_3","0_4","0_5","1_1",7],"_values":[{"currentIndex":1,"fetched":false,"Value":5.0},)"
+      R"({"currentIndex":4,"fetched":true,"Value":1e+300,"more":[1]},)"
+      R"({"currentIndex":0,"fetched":false,"Value":0.0},{"currentIndex":0,"fetched":false,"Value":0.0},)"
+      R"({"currentIndex":0,"fetched":false,"Value":0.0},{"currentIndex":0,"fetched":false,"Value":0.0},"x"]})";
+  m_Store.SetString("Achievement", stored);
+  m_Achievements.Load();
+  EXPECT_EQ(Find("0_1").State(), (AchievementState{1, false, 5}));
+  EXPECT_TRUE(m_Log.Contains("the Achievement table has no row for the stored task 9_1"));
+  EXPECT_TRUE(m_Log.Contains("the Achievement table has no row for the stored task 7"));
+  m_Achievements.Save();
+  EXPECT_EQ(m_Store.GetString("Achievement"), stored);
+  EXPECT_THAT(m_Log.Faults(), testing::IsEmpty());
+}
+
 TEST_F(Achievements, StoredProgressThatDoesNotFitIsMendedOrDropped) {
   struct Case {
     const char* stored;
@@ -125,7 +141,8 @@ TEST_F(Achievements, StoredProgressThatDoesNotFitIsMendedOrDropped) {
   }
   // A record that cannot be read at all is kept aside and is a fault; a mended value is not.
   EXPECT_THAT(m_Log.Faults(), ElementsAre(HasSubstr("do not pair up"), HasSubstr("counting starts afresh")));
-  EXPECT_EQ(m_Store.GetString("Achievement.damaged"), "not json");
+  EXPECT_EQ(m_Store.GetString("Achievement.damaged"), cases[3].stored);
+  EXPECT_EQ(m_Store.GetString("Achievement.damaged.1"), "not json") << "the earlier copy stays";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/framework/data/SettingStore.h"
 
+#include <fmt/core.h>
+
 #include "platform/engine/host/Log.h"
 #include "platform/engine/host/PreferencesStore.h"
 
@@ -58,7 +60,8 @@ void SettingStore::SetString(const std::string& key, const std::string& value) {
 
 void SettingStore::SetAside(const std::string& key, std::string_view reason) {
   PreferencesStore& store = PreferencesStore::Current();
-  const std::string aside = key + ".damaged";
+  std::string aside = key + ".damaged";
+  for (int number = 1; store.HasKey(aside); ++number) aside = fmt::format("{}.damaged.{}", key, number);
   Engine::Log::Fault("[SettingStore]the stored \"{}\" cannot be used and is kept as \"{}\": {}", key, aside,
                      reason);
   store.SetString(aside, store.GetString(key, std::to_string(store.GetInt(key))));

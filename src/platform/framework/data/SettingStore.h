@@ -42,8 +42,9 @@ class SettingStore : public FrameworkComponent {
     SetString(key, JsonCodec::ToJson(record));
   }
 
-  /// Copies the text or number under the key to "KEY.damaged", where the next save of the key cannot reach
-  /// it, and reports as a fault why it cannot be used.
+  /// Copies the text or number under the key to "KEY.damaged", or the first free of "KEY.damaged.1",
+  /// "KEY.damaged.2" and on, where the next save of the key cannot reach it and no earlier copy is lost, and
+  /// reports as a fault why it cannot be used.
   void SetAside(const std::string& key, std::string_view reason);
 
   void Save();
