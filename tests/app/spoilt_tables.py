@@ -5,9 +5,10 @@
 
 PROGRAM is halvora-replay. A card, a task or a keeper that the tables no longer know is kept as it was stored:
 the game warns, naming the table and the id, plays on, and writes the entry back untouched, so that once the
-rows are back the save is, byte for byte, the one it was before. A shop or a dish that the saved island cannot
-run without stops the start on the loading form with a line on the terminal naming the table, and the save,
-with the copy of an earlier damaged record beside it, stays byte for byte as it was.
+rows are back the save is, byte for byte, the one it was before. A shop or a dish that the island cannot run
+without, for a saved shop or for any slot of its map, stops the start on the loading form with a line on the
+terminal naming the table, and the save, with the copy of an earlier damaged record beside it, stays byte for
+byte as it was.
 """
 import json
 import pathlib
@@ -32,6 +33,8 @@ CASES = {
     "task": ("Achievement", ("GroupId", "3"), "1_3", "Achievement", KEEP),
     "keeper": ("MagicStoreKeeper", ("Id", "1"), "1", "PlayerData", KEEP),
     "shop": ("Shop", ("Id", "2"), "2", "PlayerData", STOP),
+    "plot": ("Shop", ("Id", "5"), "5", "PlayerData", STOP),
+    "new_player_shop": ("Shop", ("Id", "1"), "1", None, STOP),
     "dish": ("Commodity", ("Id", "2"), "2", "PlayerData", STOP),
     "first_dish": ("Commodity", ("Id", "1"), "1", "PlayerData", STOP),
     "new_player_dish": ("Commodity", ("Id", "1"), "1", None, STOP),

@@ -21,4 +21,7 @@ class MissingRow : public std::runtime_error {
   int m_Id;
 };
 
+/// Stops the start: reports the missing row on the terminal and keeps the save from being written again.
+void StopStarting(const MissingRow& missing);
+
 }  // namespace Halvora

@@ -6,7 +6,6 @@
 #include "foundation/startup/ProcedurePlay.h"
 #include "foundation/tables/DataTableExtension.h"
 #include "foundation/tables/LocalizationExtension.h"
-#include "platform/engine/host/Log.h"
 #include "platform/framework/core/EventPool.h"
 #include "platform/framework/core/FrameworkLog.h"
 #include "platform/framework/form/FormManager.h"
@@ -116,8 +115,7 @@ bool ProcedurePreload::LoadGameComponents() {
   try {
     GameEntry::LoadPlayerData();
   } catch (const MissingRow& missing) {
-    Engine::Log::Fault("The game cannot start: {}. The save is kept as it is; the {} table needs mending.",
-                       missing.what(), missing.Table());
+    StopStarting(missing);
     return false;
   }
   GameEntry::Island().Load();

@@ -90,7 +90,7 @@ void PreferencesStore::DeleteAll() {
 }
 
 bool PreferencesStore::Flush() {
-  if (!m_Folder || !m_Changed) return true;
+  if (!m_Folder || !m_Changed || m_FileKept) return true;
   json document = json::object();
   for (const auto& [key, value] : m_Values) {
     document[key] = std::visit([](const auto& held) { return json(held); }, value);

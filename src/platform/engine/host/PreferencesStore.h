@@ -44,6 +44,9 @@ class PreferencesStore {
   /// Writes what has changed to disk. A write that fails leaves the old file and returns false; the first
   /// failure of a run of them is reported, and the write that ends the run says how many failed.
   bool Flush();
+  /// From now on nothing reaches the disk, and `Flush` does nothing: for a game that cannot run on what it
+  /// found, whose save must stay as it is.
+  void KeepFileAsItIs() { m_FileKept = true; }
 
  private:
   using Value = std::variant<std::int64_t, std::string>;
@@ -56,6 +59,7 @@ class PreferencesStore {
   const SaveFolder* m_Folder = nullptr;
   PreferencesStore* m_Previous = nullptr;
   bool m_Changed = false;
+  bool m_FileKept = false;
   int m_FailedFlushes = 0;
   std::string m_FirstFailure;
 };
