@@ -71,6 +71,8 @@ Json Write(const ShopData& shop) {
 
 void Read(const JsonRecord& json, ShopData& shop) {
   const JsonRecord configId = json["_shopConfigId"];
+  // Table ids start at 1: anything less is a spoilt record, not a row the tables have lost.
+  configId.Require(configId.Int() > 0, "names no shop");
   shop.UpdateConfig(GameEntry::DataTable().GetDataRow<DRShop>(configId.Int()));
   if (!shop.Config()) throw MissingRow("Shop", configId.Int(), configId.Path());
   shop.UpdateCommodityConfig(shop.Config()->CommodityId());
