@@ -89,6 +89,22 @@ Vec2 ReachablePlace(std::string_view path) {
   return std::get<Vec2>(place);
 }
 
+/// Fails unless what the object shows lies inside the other object's rectangle.
+void Inside(Player&, Words& words) {
+  constexpr float Tolerance = 0.5f;
+  const std::string_view path = words.Next();
+  const std::string_view outerPath = words.Next();
+  const auto drawn = DrawnRect(ActiveAt(path));
+  if (!drawn) Fail("'{}' draws nothing on the screen", path);
+  SceneObject& outer = ActiveAt(outerPath);
+  if (!outer.IsWidget()) Fail("'{}' has no rectangle on the screen", outerPath);
+  const Rect box = outer.ScreenRect();
+  if (glm::any(glm::lessThan(drawn->min, box.min - Tolerance)) ||
+      glm::any(glm::greaterThan(drawn->max, box.max + Tolerance)))
+    Fail("'{}' spans ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), outside ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", path,
+         drawn->min.x, drawn->min.y, drawn->max.x, drawn->max.y, box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
 void WaitUntil(Player& player, Words& words, bool active) {
   const std::string_view path = words.Next();
   const double patience = words.Empty() ? UsualPatienceSeconds : words.Number();
@@ -326,6 +342,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"text", [](Player&, Words& words) { fmt::print("{}\n", TextAt(words.Next())); }},
     {"expect", Expect},
     {"above", Above},
+    {"inside", Inside},
     {"flag", Flag},
     {"tree",
      [](Player&, Words& words) {

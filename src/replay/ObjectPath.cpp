@@ -58,6 +58,21 @@ std::variant<Vec2, std::string> TapPlace(SceneObject& object) {
   return *place;
 }
 
+std::optional<Rect> DrawnRect(SceneObject& object) {
+  if (!object.IsWidget()) return std::nullopt;
+  auto* text = object.Get<Text>();
+  if (!text) return object.ScreenRect();
+  std::optional<Rect> drawn;
+  for (const Quad& quad : text->Mesh().quads) {
+    if (quad.IsDegenerate()) continue;
+    for (const QuadCorner& corner : quad.corners) {
+      const Vec2 point(object.ToWorld(Vec3(corner.position, 0)));
+      drawn = drawn ? Rect{glm::min(drawn->min, point), glm::max(drawn->max, point)} : Rect{point, point};
+    }
+  }
+  return drawn;
+}
+
 std::optional<std::string> TextOf(const SceneObject& object) {
   std::optional<std::string> content;
   if (const auto* text = object.Get<Text>()) content = text->Content();

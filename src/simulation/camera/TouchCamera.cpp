@@ -10,7 +10,11 @@ void TouchCamera::OnCreate() {
   camera_binded = Object().GetBelow<Engine::Camera>();
   m_PanZoomCamera = Object().Get<Engine::PanZoomCamera>();
   m_Home = Object().LocalPosition();
-  if (camera_binded) m_HomeSize = camera_binded->OrthoSize();
+  if (camera_binded) m_HomeSize = camera_binded->OrthoSize() / ScreenScale();
+}
+
+float TouchCamera::ScreenScale() const {
+  return m_PanZoomCamera ? m_PanZoomCamera->ScreenScale() : 1;
 }
 
 bool TouchCamera::Moveable() const {
@@ -26,7 +30,7 @@ Engine::Tween TouchCamera::PanTo(float x, float z) {
 }
 
 Engine::Tween TouchCamera::GoHome() {
-  if (camera_binded && m_HomeSize > 0) camera_binded->SetOrthoSize(m_HomeSize);
+  if (camera_binded && m_HomeSize > 0) camera_binded->SetOrthoSize(m_HomeSize * ScreenScale());
   return PanTo(m_Home.x, m_Home.z);
 }
 

@@ -59,9 +59,12 @@ class TouchCamera final : public Engine::SceneBehaviour {
   void OnCreate() override;
 
  private:
+  float ScreenScale() const;
+
   Engine::Handle<Engine::Camera> camera_binded;
   Engine::Handle<Engine::PanZoomCamera> m_PanZoomCamera;
   State state = State::Manual;
   Engine::Vec3 m_Home{};
+  /// On a screen 1920 high.
   float m_HomeSize = 0;
 };

@@ -29,9 +29,18 @@ void PanZoomCamera::Declare(Fields& fields) {
 void PanZoomCamera::OnCreate() {
   m_Camera = Object().GetBelow<Camera>();
   Pointer::Current().SetIslandCamera(*this);
+  FitScreen();
+}
+
+void PanZoomCamera::FitScreen() {
+  const float height = World::Current().ScreenSize().y;
+  if (height == m_FittedHeight || height <= 0) return;
+  if (m_Camera) m_Camera->SetOrthoSize(m_Camera->OrthoSize() * height / m_FittedHeight);
+  m_FittedHeight = height;
 }
 
 void PanZoomCamera::OnFrame(float elapsed) {
+  FitScreen();
   if (!m_Fingers.empty())
     m_Glide.Track(elapsed);
   else if (m_Camera && m_Glide.Speed() > 0)
@@ -88,7 +97,8 @@ Vec2 PanZoomCamera::GroundAt(Vec2 screenPoint) const {
 Vec2 PanZoomCamera::Carry(Vec2 from, Vec2 to, float magnification) {
   const Vec2 held = GroundAt(from);
   if (magnification != 1)
-    m_Camera->SetOrthoSize(std::clamp(m_Camera->OrthoSize() / magnification, m_MinOrthoSize, m_MaxOrthoSize));
+    m_Camera->SetOrthoSize(std::clamp(m_Camera->OrthoSize() / magnification, m_MinOrthoSize * ScreenScale(),
+                                      m_MaxOrthoSize * ScreenScale()));
   return Slide(held - GroundAt(to));
 }
 

@@ -13,9 +13,15 @@ class Camera;
 
 /// Lets the player slide its object over the ground (y = 0) and zoom the orthographic camera on or below it,
 /// keeping the ground under the fingers. Disabling it stops that, while taps still pick.
+///
+/// The camera's size and the zoom limits are those of a screen 1920 high. On a taller screen they grow with its
+/// height, so that the island shows as wide, and as large, on every screen.
 class PanZoomCamera : public SceneBehaviour {
  public:
   void Declare(Fields& fields) override;
+
+  /// By how much the sizes have grown for the screen: its height over 1920, as of the last frame that ran.
+  float ScreenScale() const { return m_FittedHeight / SizedForHeight; }
 
   /// A tap has met a collider.
   Signal<const RayHit&> Picked;
@@ -34,6 +40,8 @@ class PanZoomCamera : public SceneBehaviour {
   void OnCreate() override;
   void OnDisable() override { m_Glide.Stop(); }
   void OnFrame(float elapsed) override;
+  /// Follows a change of the screen's height.
+  void FitScreen();
 
   void Press(int finger, Vec2 screenPoint);
   void Move(int finger, const PointerEvent& event);
@@ -54,6 +62,8 @@ class PanZoomCamera : public SceneBehaviour {
   float m_BoundsTurn = 0;
   float m_MinOrthoSize = 10;
   float m_MaxOrthoSize = 50;
+  static constexpr float SizedForHeight = 1920;
+  float m_FittedHeight = SizedForHeight;
 
   /// Where each finger was when the picture last followed it.
   std::map<int, Vec2> m_Fingers;
