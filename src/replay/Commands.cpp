@@ -101,8 +101,9 @@ void Inside(Player&, Words& words) {
   const Rect box = outer.ScreenRect();
   if (glm::any(glm::lessThan(drawn->min, box.min - Tolerance)) ||
       glm::any(glm::greaterThan(drawn->max, box.max + Tolerance)))
-    Fail("'{}' spans ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), outside ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", path,
-         drawn->min.x, drawn->min.y, drawn->max.x, drawn->max.y, box.min.x, box.min.y, box.max.x, box.max.y);
+    Fail("'{}' spans ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), outside ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+         path, drawn->min.x, drawn->min.y, drawn->max.x, drawn->max.y, box.min.x, box.min.y, box.max.x,
+         box.max.y);
 }
 
 void WaitUntil(Player& player, Words& words, bool active) {

@@ -77,7 +77,9 @@ std::optional<std::string> TextOf(const SceneObject& object) {
   std::optional<std::string> content;
   if (const auto* text = object.Get<Text>()) content = text->Content();
   if (const auto* text = object.Get<SceneText>()) content = text->Content();
-  if (content) std::ranges::replace(*content, '\n', ' ');
+  if (!content) return content;
+  std::ranges::replace(*content, '\n', ' ');
+  for (std::size_t at; (at = content->find("\u00A0")) != std::string::npos;) content->replace(at, 2, " ");
   return content;
 }
 

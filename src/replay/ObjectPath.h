@@ -19,11 +19,11 @@ std::optional<Engine::Vec2> ScreenPlace(Engine::SceneObject& object);
 /// button, but a backdrop that merely lies above the object in the tree does not.
 std::variant<Engine::Vec2, std::string> TapPlace(Engine::SceneObject& object);
 
-/// What the object shows on the screen: the extent of its text's drawn characters, or else its rectangle if it
-/// is a widget. None for an object of the 3D scene, or a text that draws nothing.
+/// What the object shows on the screen: the extent of its text's drawn characters, or else its rectangle if
+/// it is a widget. None for an object of the 3D scene, or a text that draws nothing.
 std::optional<Engine::Rect> DrawnRect(Engine::SceneObject& object);
 
-/// The object's text with its line breaks as blanks; none if it shows no text.
+/// The object's text with its line breaks and unbreakable spaces as blanks; none if it shows no text.
 std::optional<std::string> TextOf(const Engine::SceneObject& object);
 
 /// The operations that a tap on the object calls.

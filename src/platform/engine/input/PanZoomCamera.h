@@ -14,8 +14,8 @@ class Camera;
 /// Lets the player slide its object over the ground (y = 0) and zoom the orthographic camera on or below it,
 /// keeping the ground under the fingers. Disabling it stops that, while taps still pick.
 ///
-/// The camera's size and the zoom limits are those of a screen 1920 high. On a taller screen they grow with its
-/// height, so that the island shows as wide, and as large, on every screen.
+/// The camera's size and the zoom limits are those of a screen 1920 high. On a taller screen they grow with
+/// its height, so that the island shows as wide, and as large, on every screen.
 class PanZoomCamera : public SceneBehaviour {
  public:
   void Declare(Fields& fields) override;

@@ -22,6 +22,7 @@ void GiftPopup::OnInit(const Framework::UserData& userData) {
   find.Get("SafeArea/BG/save/num", save);
   find.Object("SafeArea/android", android);
   find.Object("SafeArea/window", window);
+  find.Object("SafeArea/BG/Frame/Close", m_GiftClose);
 }
 
 void GiftPopup::OpenGift(int offerType, const Halvora::Money& profitSpeed) {
@@ -33,7 +34,7 @@ void GiftPopup::OpenGift(int offerType, const Halvora::Money& profitSpeed) {
   DrawAllPips();
   m_Money = profitSpeed * m_Row->money();
   m_Coin = Halvora::Coin(m_Row->adcoin());
-  window->SetActive(false);
+  SetWindowShown(false);
 }
 
 void GiftPopup::DrawPips(Engine::SceneObject& pips) const {
@@ -68,7 +69,7 @@ void GiftPopup::ShowWindowIfEarned() {
 
 bool GiftPopup::ClaimFlights(Engine::Text& moneyText, Engine::Text& coinText) {
   if (!window->Active()) return false;
-  window->SetActive(false);
+  SetWindowShown(false);
   UI_Main* hud = UI_Main::inst;
   if (!hud) return true;
   const float moneyDelay =
@@ -78,6 +79,11 @@ bool GiftPopup::ClaimFlights(Engine::Text& moneyText, Engine::Text& coinText) {
                                               RewardIcons::GoldBarCount(), 0);
   hud->Delayjintiao(m_Coin, coinDelay);
   return true;
+}
+
+void GiftPopup::SetWindowShown(bool shown) {
+  window->SetActive(shown);
+  if (m_GiftClose) m_GiftClose->SetActive(!shown);
 }
 
 void GiftPopup::SaveTaken() {

@@ -39,6 +39,8 @@ class GiftPopup : public UGui {
   /// is not shown, so that a second tap grants nothing.
   bool ClaimFlights(Engine::Text& moneyText, Engine::Text& coinText);
   void SaveTaken();
+  /// The reward window covers the gift, whose own close then hides, so that nothing of it peeks out.
+  void SetWindowShown(bool shown);
 
   virtual Keys SaveKeys() const = 0;
   virtual void ShowWindow() = 0;
@@ -52,4 +54,5 @@ class GiftPopup : public UGui {
 
  private:
   bool m_Watching = false;
+  Engine::Handle<Engine::SceneObject> m_GiftClose;
 };

@@ -50,7 +50,7 @@ void UI_RookieGift::DrawAllPips() {
 }
 
 void UI_RookieGift::ShowWindow() {
-  window->SetActive(true);
+  SetWindowShown(true);
   Text_rookiejintiao->SetContent(GameEntry::Localization().GetString("gift.coin", m_Coin.Value()));
   Text_rookiemoney->SetContent(m_Money.ToFormatString());
 }

@@ -89,7 +89,7 @@ void UI_TimeGift::DrawAllPips() {
 }
 
 void UI_TimeGift::ShowWindow() {
-  window->SetActive(true);
+  SetWindowShown(true);
   const auto& texts = GameEntry::Localization();
   Text_timebox->SetContent(texts.GetString("gift.baoxiang", TimeBox));
   Text_timejintiao->SetContent(texts.GetString("gift.coin", m_Coin.Value()));
