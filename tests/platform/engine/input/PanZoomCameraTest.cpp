@@ -133,6 +133,24 @@ TEST_F(PanZoomCameraTest, PinchAndWheelZoomRoundThePointerWithinTheLimits) {
   EXPECT_THAT(OnScreen({4, 0, 6}), IsAt(cursor.x, cursor.y));
 }
 
+TEST_F(PanZoomCameraTest, ATallerScreenShowsTheGroundAsWideAndAsLargeWithLimitsToMatch) {
+  const Vec2 fromMiddle = OnScreen({4, 0, 6}) - Middle;
+  world.SetScreenSize({1080, 2400});
+  world.RunFrame();
+  EXPECT_FLOAT_EQ(Eye().OrthoSize(), 37.5f);
+  EXPECT_FLOAT_EQ(Control().ScreenScale(), 1.25f);
+  const Vec2 tallMiddle(540, 1200);
+  EXPECT_THAT(OnScreen({4, 0, 6}), IsAt(tallMiddle.x + fromMiddle.x, tallMiddle.y + fromMiddle.y));
+
+  pointer.Wheel(tallMiddle, -1000);
+  EXPECT_FLOAT_EQ(Eye().OrthoSize(), 50);
+  pointer.Wheel(tallMiddle, 1000);
+  EXPECT_FLOAT_EQ(Eye().OrthoSize(), 12.5f);
+  world.SetScreenSize({1080, 1920});
+  world.RunFrame();
+  EXPECT_FLOAT_EQ(Eye().OrthoSize(), 10);
+}
+
 TEST_F(PanZoomCameraTest, SwitchedOffItStandsStillButPicks) {
   Throw(Middle, {500, 960});
   Control().SetEnabled(false);
