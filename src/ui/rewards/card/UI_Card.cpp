@@ -95,8 +95,7 @@ void UI_Card::OnOpen(const Framework::UserData& userData) {
 
 void UI_Card::TabControllerOnNav(Engine::Button& button) {
   const std::string& name = button.Object().Name();
-  // The hint to scroll belongs to the collection.
-  if (icon_updown) icon_updown->SetActive(name == "Card");
+  if (icon_updown) icon_updown->SetActive(false);
   if (name == "Card") {
     if (m_CardInited) InitCard();
     _contentCardList->SetActive(true);
@@ -199,7 +198,15 @@ void UI_Card::RefreshMoneyBox() {
   _buttonMoneyTreasureBox->SetInteractable(game && !(game->GetMoney() < price));
 }
 
+void UI_Card::ShowScrollHint() {
+  if (!icon_updown || !_transformContent || !_contentCardList->Active()) return;
+  const Engine::SceneObject* view = _transformContent->Parent();
+  constexpr float Slack = 1;
+  icon_updown->SetActive(view && _transformContent->ScreenRect().min.y < view->ScreenRect().min.y - Slack);
+}
+
 void UI_Card::OnUpdate(float elapseSeconds, float) {
+  ShowScrollHint();
   _refreshCounter += elapseSeconds;
   if (_refreshCounter < 1) return;
   _refreshCounter = 0;

@@ -71,6 +71,8 @@ class UI_Card : public UI_CardComponent {
   void RefreshFreeBox();
   void RefreshOwnedBox();
   void RefreshMoneyBox();
+  /// The hint to scroll shows while more of the collection lies below the list's foot.
+  void ShowScrollHint();
 
   void OpenFreeBox();
   void OpenBox();
