@@ -221,9 +221,6 @@ Engine::Routine Guide_UpgradeShop::Run() {
   co_await Seconds(0.5f);
   co_await Say("guide.UpgradeShop.bye", 4);
   if (guideMan) guideMan->SetActive(false);
-  // The view that framed the shop for the lesson goes back to the island's own, where the next plot is in
-  // sight.
-  if (TouchCamera* camera = Camera()) camera->GoHome();
   Finished(true);
 }
 

@@ -22,32 +22,28 @@ std::string Unit(int power) {
   return {static_cast<char>('a' + pair / Letters), static_cast<char>('a' + pair % Letters)};
 }
 
-/// The shortest digits that identify a positive number. With these 1e24 starts with 1, although the nearest
-/// double lies just below it.
+/// The digits of a positive whole number, written out in full.
 class Digits {
  public:
-  explicit Digits(double value) {
-    char* end = std::to_chars(m_Text.begin(), m_Text.end(), value, std::chars_format::scientific).ptr;
-    const std::string_view text(m_Text.data(), end);
-    m_Mantissa = text.substr(0, text.find('e'));
-    std::from_chars(m_Mantissa.end() + 2, end, m_Exponent);
+  explicit Digits(double whole) {
+    m_Length =
+        std::to_chars(m_Text.begin(), m_Text.end(), whole, std::chars_format::fixed, 0).ptr - m_Text.begin();
   }
 
-  int Exponent() const { return m_Exponent; }
+  int Exponent() const { return static_cast<int>(m_Length) - 1; }
 
-  /// The first digits as a number with `whole` places before the point and two after it.
+  /// The first digits as a number with `whole` places before the point and two after it, the rest cut off.
   float Leading(int whole) const {
-    int hundredths = m_Mantissa.front() - '0';
-    for (std::size_t i = 2; i < whole + 3u; ++i) {
-      hundredths = hundredths * 10 + (i < m_Mantissa.size() ? m_Mantissa[i] - '0' : 0);
-    }
+    int hundredths = 0;
+    for (std::size_t i = 0; i < whole + 2u; ++i)
+      hundredths = hundredths * 10 + (i < m_Length ? m_Text[i] - '0' : 0);
     return static_cast<float>(hundredths) / 100;
   }
 
  private:
-  std::array<char, 32> m_Text{};
-  std::string_view m_Mantissa;
-  int m_Exponent = 0;
+  // The largest double has 309 digits.
+  std::array<char, 320> m_Text{};
+  std::size_t m_Length = 0;
 };
 
 double NearestTenth(double value) {

@@ -57,8 +57,7 @@ bool CommodityData::Upgrade() {
 }
 
 bool CommodityData::SpeedUpTime() {
-  if (!isUpgrading) return false;
-  upgradeStartTime -= SpeedUpSpan;
+  if (isUpgrading) upgradeStartTime -= SpeedUpSpan;
   if (GetUpgradeLeftTime() > TimeSpan()) return false;
   FinishUPgrade();
   return true;

@@ -41,7 +41,8 @@ class CommodityData final : public Game::ISchedule {
 
   /// Starts the next step if it is `Upgradeable`. The caller pays first.
   bool Upgrade();
-  /// Moves the running step's start half an hour back; true if that finished it.
+  /// Moves a running step's start half an hour back and finishes it if no time is left; true when none is, as
+  /// for a research that does not run.
   bool SpeedUpTime();
   /// Shortens the running step, or the next one, by half an hour.
   void ReduceUpgradeTime();

@@ -9,12 +9,6 @@
 void TouchCamera::OnCreate() {
   camera_binded = Object().GetBelow<Engine::Camera>();
   m_PanZoomCamera = Object().Get<Engine::PanZoomCamera>();
-  m_Home = Object().LocalPosition();
-  if (camera_binded) m_HomeSize = camera_binded->OrthoSize() / ScreenScale();
-}
-
-float TouchCamera::ScreenScale() const {
-  return m_PanZoomCamera ? m_PanZoomCamera->ScreenScale() : 1;
 }
 
 bool TouchCamera::Moveable() const {
@@ -27,11 +21,6 @@ void TouchCamera::SetMoveable(bool moveable) {
 
 Engine::Tween TouchCamera::PanTo(float x, float z) {
   return Engine::MoveTo(*this, {x, Object().LocalPosition().y, z}, 0.2f);
-}
-
-Engine::Tween TouchCamera::GoHome() {
-  if (camera_binded && m_HomeSize > 0) camera_binded->SetOrthoSize(m_HomeSize * ScreenScale());
-  return PanTo(m_Home.x, m_Home.z);
 }
 
 const TouchCamera::RayHitObject TouchCamera::RayHitObject::None{};

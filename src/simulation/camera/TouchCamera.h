@@ -37,8 +37,6 @@ class TouchCamera final : public Engine::SceneBehaviour {
   State ControlState() const { return state; }
   /// Glides the rig to (x, its height, z) in 0.2 s.
   Engine::Tween PanTo(float x, float z);
-  /// Glides the rig back to where the scene placed it, at the scene's zoom: the island starts again there.
-  Engine::Tween GoHome();
   /// The detail screen opens without a camera move.
   void FocusShop(Halvora::Game::Shop&) {}
   void Restore() {}
@@ -59,12 +57,7 @@ class TouchCamera final : public Engine::SceneBehaviour {
   void OnCreate() override;
 
  private:
-  float ScreenScale() const;
-
   Engine::Handle<Engine::Camera> camera_binded;
   Engine::Handle<Engine::PanZoomCamera> m_PanZoomCamera;
   State state = State::Manual;
-  Engine::Vec3 m_Home{};
-  /// On a screen 1920 high.
-  float m_HomeSize = 0;
 };

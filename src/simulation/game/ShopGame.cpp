@@ -355,8 +355,6 @@ void ShopGame::Reset() {
   UpdateShopProductSpeed();
   UpdateCollectSpeed();
   m_VisitorSolicitController.ResetSolicitVisitorTime();
-  // The new island has one shop, by the entrance: the player finds it where the game first showed it.
-  if (TouchCamera* camera = touchCamera()) camera->GoHome();
   initState = 0;
 }
 

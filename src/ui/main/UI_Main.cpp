@@ -154,7 +154,8 @@ void UI_Main::OnOpen(const Framework::UserData& userData) {
     Bind(*dto.game);
   }
   if (!m_Game) return;
-  Text_money->SetContent(ShownMoney().ToFormatString());
+  // The counter starts at the money held, so that the first change rolls from there.
+  m_RollingMoney->SetValue(ShownMoney());
   oldJintiao = static_cast<float>(ShownCoin());
   Text_jintiao->SetContent(std::to_string(ShownCoin()));
   Text_speed->SetContent(m_Game->ProfitSpeed().ToFormatString() + "/s");
@@ -172,9 +173,6 @@ void UI_Main::Bind(ShopGame& game) {
   // The island record is replaced at prestige, so the money is looked up through the game each time.
   m_Connections.push_back(game.eventListener.Connect([this](ShopGame& sender, const auto& e) {
     switch (e.EventId()) {
-      case ShopGameEventId::MoneyChanged:
-        UpdateMoney(sender.GetMoney());
-        break;
       case ShopGameEventId::ProfitSpeedChanged: {
         const auto& changed = static_cast<const Halvora::Game::ShopGameEventProfitSpeedChanged&>(e);
         ShowProfitSpeed(changed.ProfitSpeed * (sender.ProfitDouble() ? 2 : 1));
@@ -192,16 +190,11 @@ void UI_Main::Bind(ShopGame& game) {
   }));
   m_Connections.push_back(
       game.GetCoin().onValueChanged.Connect([this](const auto&, const auto&) { OnCoinChanged(); }));
-  // Spending and prestige raise no island event; the amount itself, which prestige empties in place, does.
+  // Every change of the amount, spending and prestige's emptying in place included, reaches the counter.
   m_Connections.push_back(game.GetMoney().onValueChanged.Connect(
-      [this](const auto&, const auto&) { m_RollingMoney->ToValue(ShownMoney()); }));
-  // The money that changed before the HUD was bound, or without an event, is caught up with.
-  CallEvery(0.25f, 0.25f, [this] {
-    ShowHeldOfClosedPopups();
-    if (m_Game && !m_RollingMoney->IsRolling() && !(m_RollingMoney->Value() == ShownMoney())) {
-      m_RollingMoney->ToValue(ShownMoney());
-    }
-  });
+      [this](const auto& money, const auto&) { UpdateMoney(Money(money.Value())); }));
+  // A popup that was to show a grant and closed some other way lets the counters catch up at once.
+  m_Connections.push_back(UI->FormClosed.Connect([this] { ShowHeldOfClosedPopups(); }));
 }
 
 void UI_Main::UpdateMoney(const Money&) {

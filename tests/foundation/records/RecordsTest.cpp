@@ -78,7 +78,10 @@ TEST_F(Research, RunsThroughFiveStepsOnTheWallClock) {
 
 TEST_F(Research, CanBeHurriedWithGoldBarsOrVideos) {
   CommodityData dish;
-  EXPECT_FALSE(dish.SpeedUpTime());
+  // Nothing runs, so nothing is left and nothing finishes.
+  EXPECT_TRUE(dish.SpeedUpTime());
+  EXPECT_EQ(dish.level, 0);
+  EXPECT_EQ(dish.GetUpgradeLeftTime(), TimeSpan());
   dish.Upgrade();
   m_Clock.Advance(TimeSpan::FromSeconds(15 * 60 - 1));
   EXPECT_EQ(dish.FinishUpgradeCoin(), 6);
@@ -92,6 +95,32 @@ TEST_F(Research, CanBeHurriedWithGoldBarsOrVideos) {
   EXPECT_FALSE(dish.SpeedUpTime());
   EXPECT_EQ(dish.GetUpgradeLeftTime(), TimeSpan::FromMinutes(10));
   dish.ReduceUpgradeTime();
+  EXPECT_EQ(dish.level, 2);
+}
+
+TEST_F(Research, ShorteningAStepBelowNothingFinishesItOnce) {
+  CommodityData dish;
+  int finished = 0;
+  const auto connection = dish.onUpgradeFinished.Connect([&](CommodityData&) { ++finished; });
+  dish.Upgrade();
+  m_Clock.Advance(TimeSpan::FromMinutes(1));
+  dish.ReduceUpgradeTime();
+  EXPECT_EQ(dish.GetUpgradeLeftTime(), TimeSpan::FromMinutes(4));
+  dish.ReduceUpgradeTime();
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(dish.level, 1);
+  EXPECT_FALSE(dish.Upgrading());
+  EXPECT_EQ(dish.UpgradeTime(), TimeSpan::FromMinutes(65));
+
+  // A step whose time was shortened below nothing before it started is over as soon as it is checked.
+  dish.ReduceUpgradeTime();
+  dish.ReduceUpgradeTime();
+  dish.ReduceUpgradeTime();
+  EXPECT_LT(dish.UpgradeTime(), TimeSpan());
+  dish.Upgrade();
+  EXPECT_EQ(dish.GetUpgradeLeftTime(), TimeSpan());
+  EXPECT_EQ(dish.FinishUpgradeCoin(), 0);
+  dish.CheckFinish();
   EXPECT_EQ(dish.level, 2);
 }
 

@@ -172,24 +172,6 @@ TEST_F(IslandFixture, TheNextPlotsPriceIsInSightWhereTheIslandOpens) {
   }
 }
 
-// The player may have panned and zoomed far from the one shop that the upgraded island keeps.
-TEST_F(IslandFixture, AnIslandUpgradeBringsTheCameraBackToTheFirstShop) {
-  TouchCamera* camera = Game().touchCamera();
-  ASSERT_TRUE(camera && camera->BindedCamera());
-  const Engine::Vec3 home = camera->Object().LocalPosition();
-  const float size = camera->BindedCamera()->OrthoSize();
-  camera->PanTo(home.x - 30, home.z + 40);
-  camera->BindedCamera()->SetOrthoSize(size + 5);
-  m_World.RunFor(1);
-  ASSERT_GT(glm::distance(camera->Object().LocalPosition(), home), 10);
-  Island().MoneySpent.SetValue(1e13);
-  Game().Upgrade();
-  ASSERT_TRUE(RunUntil([&] { return Game().State() == ShopGame::GameState::Play && Game().Inited(); }, 3));
-  m_World.RunFor(1);
-  EXPECT_LT(glm::distance(camera->Object().LocalPosition(), home), 0.01f);
-  EXPECT_EQ(camera->BindedCamera()->OrthoSize(), size);
-}
-
 // Odd amounts neither buy nor add anything.
 TEST_F(IslandFixture, SpendingIsRefusedWhenShortAndExactAmountsLeaveNothing) {
   Game().GetMoney().SetValue(100);

@@ -95,8 +95,12 @@ FormBehaviour& FormManager::Create(const std::string& assetName, FormGroup& grou
 }
 
 void FormManager::CloseUIForm(int serialId, const UserData& userData) {
-  m_Loading.erase(serialId);
-  if (FormBehaviour* form = GetUIForm(serialId)) CloseUIForm(*form, userData);
+  const bool wasLoading = m_Loading.erase(serialId) > 0;
+  if (FormBehaviour* form = GetUIForm(serialId)) {
+    CloseUIForm(*form, userData);
+  } else if (wasLoading) {
+    FormClosed.Emit();
+  }
 }
 
 void FormManager::CloseUIForm(FormBehaviour& form, const UserData& userData) {
@@ -109,6 +113,7 @@ void FormManager::CloseUIForm(FormBehaviour& form, const UserData& userData) {
   form.OnClose(userData);
   form.SetVisible(false);
   group.Refresh();
+  FormClosed.Emit();
 }
 
 void FormManager::RefocusUIForm(FormBehaviour& form, const UserData& userData) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/scene/Signal.h"
 #include "platform/framework/core/FrameworkModule.h"
 #include "platform/framework/core/PoolEventArgs.h"
 #include "platform/framework/form/FormGroup.h"
@@ -42,6 +43,9 @@ class FormManager : public FrameworkModule {
   /// Closes the form without its `CloseUI` hook, or calls off its loading. Closing twice does no harm.
   void CloseUIForm(int serialId, const UserData& userData = {});
   void CloseUIForm(FormBehaviour& form, const UserData& userData = {});
+
+  /// Raised after a form has closed, or its loading has been called off.
+  Engine::Signal<> FormClosed;
 
   /// Brings an open form to the top of its group.
   void RefocusUIForm(FormBehaviour& form, const UserData& userData = {});

@@ -28,9 +28,6 @@ using Halvora::Game::ShopGame;
 
 namespace {
 
-/// Taps closer together than this count as one.
-constexpr double DoubleTapSeconds = 0.4;
-
 std::optional<int> ParseId(std::string_view name) {
   int id = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
@@ -207,18 +204,14 @@ const UI_Magic::Keeper* UI_Magic::RowKeeper(const Engine::SceneObject& row) cons
   return nullptr;
 }
 
-bool UI_Magic::TakeTap(const Engine::SceneObject& row) {
-  const double now = Engine::World::Current().Time();
-  if (m_LastTapRow == row.Name() && now - m_LastTap < DoubleTapSeconds) return false;
-  m_LastTap = now;
-  m_LastTapRow = row.Name();
-  return true;
+bool UI_Magic::JustUnlocked(const Engine::SceneObject& row) const {
+  return m_UnlockFrame == Engine::World::Current().FrameCount() && m_UnlockRow == row.Name();
 }
 
 void UI_Magic::Upgrade(Engine::SceneObject& row) {
   const Keeper* keeper = RowKeeper(row);
   ShopGame* game = Game();
-  if (!keeper || !game || !TakeTap(row)) return;
+  if (!keeper || !game || JustUnlocked(row)) return;
   const int id = (*keeper)->Id();
   const bool done = game->UpgradeMagicStoreKeeper(id);
   InitMagic();
@@ -229,9 +222,13 @@ void UI_Magic::Upgrade(Engine::SceneObject& row) {
 void UI_Magic::Unlock(Engine::SceneObject& row) {
   const Keeper* keeper = RowKeeper(row);
   ShopGame* game = Game();
-  if (!keeper || !game || !TakeTap(row)) return;
+  if (!keeper || !game) return;
   const int id = (*keeper)->Id();
   const bool done = game->UnlockMagicStoreKeeper(id);
+  if (done) {
+    m_UnlockFrame = Engine::World::Current().FrameCount();
+    m_UnlockRow = row.Name();
+  }
   lockNum = -1;
   InitMagic();
   DouziFreshen();

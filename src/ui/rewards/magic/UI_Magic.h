@@ -64,8 +64,9 @@ class UI_Magic : public UI_MagicComponent {
   Halvora::Game::ShopGame* Game() const;
   /// The keeper whose row that is, or null for a row whose name is not a keeper id.
   const Keeper* RowKeeper(const Engine::SceneObject& row) const;
-  /// True at most once within a short time for a row, so that a double tap acts once.
-  bool TakeTap(const Engine::SceneObject& row);
+  /// True in the frame in which the row's keeper was unlocked: the level-up button that the unlock shows in
+  /// place of the unlock button takes nothing of that tap.
+  bool JustUnlocked(const Engine::SceneObject& row) const;
 
   void LevelUpdaoyu();
   void Upgrade(Engine::SceneObject& row);
@@ -79,7 +80,7 @@ class UI_Magic : public UI_MagicComponent {
   int lockNum = -1;
   UIMagicDto dto;
   std::map<int, Engine::Handle<UIlihua>> lihuaList;
-  double m_LastTap = 0;
-  std::string m_LastTapRow;
+  long m_UnlockFrame = -1;
+  std::string m_UnlockRow;
   bool m_Upgrading = false;
 };

@@ -113,9 +113,7 @@ void UI_MagicInfo::Render() {
 
 void UI_MagicInfo::Upgrade() {
   ShopGame* game = dto.game ? dto.game : ShopGame::CurrentGame;
-  const double now = Engine::World::Current().Time();
-  if (!dto.magic || !game || (m_LastTap >= 0 && now - m_LastTap < 0.4)) return;
-  m_LastTap = now;
+  if (!dto.magic || !game) return;
   const bool done = game->UpgradeMagicStoreKeeper(dto.magic->Id());
   // Fireworks only for a level that was paid for.
   if (done && uIlihua) uIlihua->PlayEff();

@@ -64,5 +64,4 @@ class UI_MagicInfo : public UI_MagicInfoComponent {
   UIMagicInfoDto dto;
   Engine::Handle<UIDianzhang> uIDianzhang;
   Engine::Handle<UIlihua> uIlihua;
-  double m_LastTap = -1;
 };
