@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "GameFixture.h"
 #include "foundation/records/PlayerData.h"
@@ -69,6 +71,38 @@ TEST_F(Startup, AFaultyTableIsReportedWithItsRowAndTheGameWaits) {
   EXPECT_THAT(m_Log.Faults(), ElementsAre(HasSubstr("bell,ten,bell.wav")));
   EXPECT_TRUE(m_Log.Contains("Can not load data table 'Audio'"));
   EXPECT_TRUE(m_Log.Contains("Load data table 'Purchaser' OK."));
+}
+
+TEST_F(Startup, ASpoiltDictionaryIsReportedWithItsKeyAndTheGameWaitsOnTheLoadingForm) {
+  namespace fs = std::filesystem;
+  auto& assets = Engine::Assets::Current();
+  const fs::path folder = fs::path(testing::TempDir()) / fmt::format("halvora-dictionary-{}", getpid());
+  fs::copy(assets.Path("Assets/"), folder, fs::copy_options::recursive);
+  assets.SetFolder(folder);
+  const fs::path dictionary = assets.Path("GameMain/Localization/English/Dictionaries/Default.xml");
+  std::string text;
+  {
+    std::ifstream in(dictionary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t first = text.find("<String ");
+  ASSERT_NE(first, std::string::npos);
+  text.insert(first, R"(<String Key="shop.icecream" Value="Ice Cream"/>)");
+  std::ofstream(dictionary) << text;
+
+  m_World.RunFor(10);
+  fs::remove_all(folder);
+
+  EXPECT_TRUE(GameEntry::Procedure().IsIn<ProcedurePreload>());
+  EXPECT_FALSE(GameEntry::playerData);
+  EXPECT_THAT(m_Log.Faults(), ElementsAre(HasSubstr("'shop.icecream'")));
+  EXPECT_TRUE(m_Log.Contains("Can not load dictionary 'Default'"));
+  Engine::SceneObject* loading = m_World.Root().Search("UI_Loading");
+  ASSERT_TRUE(loading);
+  EXPECT_TRUE(loading->ActiveInTree());
+  const Engine::SceneObject* logo = loading->Find("SafeArea/logo");
+  ASSERT_TRUE(logo);
+  EXPECT_TRUE(logo->ActiveInTree());
 }
 
 TEST_F(Startup, HostMessagesReachTheVideoAndTheStatistics) {

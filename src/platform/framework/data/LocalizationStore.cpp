@@ -24,7 +24,12 @@ void LocalizationStore::LoadDictionary(DictionaryRequest request) {
       [=, this] {
         if (!m_Helper) throw std::logic_error("no localization helper is set");
         const std::string text = Engine::Assets::Current().ReadText(request.AssetName);
+        m_Refused.reset();
         if (!m_Helper->ParseDictionary(*this, text, request.UserData)) {
+          if (m_Refused) {
+            throw std::runtime_error(
+                Format("the key '{0}' is empty or given twice, and the dictionary stops there", *m_Refused));
+          }
           throw std::runtime_error("the dictionary cannot be parsed; the log says why");
         }
         Get<EventPool>().Fire(this, LoadDictionarySuccessEventArgs{{}, request});
@@ -35,7 +40,9 @@ void LocalizationStore::LoadDictionary(DictionaryRequest request) {
 }
 
 bool LocalizationStore::AddRawString(std::string key, std::string value) {
-  return !key.empty() && m_Strings.try_emplace(std::move(key), std::move(value)).second;
+  if (!key.empty() && m_Strings.try_emplace(key, std::move(value)).second) return true;
+  m_Refused = std::move(key);
+  return false;
 }
 
 std::string LocalizationStore::GetString(std::string_view key) const {

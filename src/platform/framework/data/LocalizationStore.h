@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,8 @@ class LocalizationStore : public FrameworkComponent {
   Framework::Language m_Language = Framework::Language::Unspecified;
   std::unique_ptr<LocalizationHelper> m_Helper;
   std::map<std::string, std::string, std::less<>> m_Strings;
+  /// The last key that `AddRawString` refused, which is what a failed dictionary is reported by.
+  std::optional<std::string> m_Refused;
 };
 
 }  // namespace Framework
