@@ -23,6 +23,20 @@ SceneObject* FindBound(SceneObject& under, std::string_view operation) {
   return nullptr;
 }
 
+/// The active object at the path below `under`, where the name "*" stands for any active child; the first
+/// such object in the tree's order.
+SceneObject* FindBelow(SceneObject& under, std::string_view path) {
+  if (path.empty()) return &under;
+  const size_t slash = path.find('/');
+  const std::string_view name = path.substr(0, slash);
+  const std::string_view rest = slash == path.npos ? "" : path.substr(slash + 1);
+  for (const auto& child : under.Children()) {
+    if (!child->ActiveInTree() || (name != "*" && child->Name() != name)) continue;
+    if (SceneObject* found = FindBelow(*child, rest)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 SceneObject* FindActive(std::string_view path) {
@@ -33,7 +47,7 @@ SceneObject* FindActive(std::string_view path) {
   SceneObject* found = nullptr;
   World::Current().Root().Walk(Among::Active, [&](SceneObject& first) {
     if (found || first.Name() != names.substr(0, slash)) return;
-    SceneObject* last = slash == names.npos ? &first : first.Find(names.substr(slash + 1));
+    SceneObject* last = slash == names.npos ? &first : FindBelow(first, names.substr(slash + 1));
     if (last && last->ActiveInTree())
       found = colon == path.npos ? last : FindBound(*last, path.substr(colon + 1));
   });

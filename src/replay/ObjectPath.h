@@ -8,8 +8,10 @@
 
 namespace Halvora::Replay {
 
-/// The active object at "Name/Child", whose first name may lie anywhere in the tree, or the first active
-/// button under it that is bound to the operation in "Name/Child:Operation". Null if there is none.
+/// The active object at "Name/Child", whose first name may lie anywhere in the tree and whose later names may
+/// be
+/// "*" for any active child, or the first active button under it that is bound to the operation in
+/// "Name/Child:Operation". Null if there is none.
 Engine::SceneObject* FindActive(std::string_view path);
 
 /// Where a finger would touch the object; none if it is in the 3D scene and no camera shows that.

@@ -12,6 +12,7 @@
 #include "foundation/startup/ProcedureLaunch.h"
 #include "foundation/startup/ProcedurePlay.h"
 #include "platform/engine/assets/Assets.h"
+#include "progression/analytics/AnalysisManager.h"
 #include "progression/video/AdvertisementComponent.h"
 
 namespace Halvora {
@@ -105,6 +106,25 @@ TEST_F(Startup, ASpoiltDictionaryIsReportedWithItsKeyAndTheGameWaitsOnTheLoading
   EXPECT_TRUE(logo->ActiveInTree());
 }
 
+// Counts how often the statistics start it.
+struct CountedAnalysis : IAnalysis {
+  explicit CountedAnalysis(int& started) : started(started) {}
+  void Init() override { ++started; }
+  void Event(const AnalysisEvent&) override {}
+  int& started;
+};
+
+TEST_F(Startup, APermissionMessageStartsTheStatisticsOnce) {
+  int started = 0;
+  GameEntry::AnalysisManager().Add(std::make_unique<CountedAnalysis>(started));
+  // Before the first frame nothing has started them yet.
+  m_World.HostMessage.Emit("permission:any");
+  EXPECT_EQ(started, 1);
+  m_World.RunFrame();
+  m_World.HostMessage.Emit("permission");
+  EXPECT_EQ(started, 1);
+}
+
 TEST_F(Startup, HostMessagesReachTheVideoAndTheStatistics) {
   m_World.RunFrame();
   auto& video = GameEntry::Advertisement();
@@ -123,8 +143,6 @@ TEST_F(Startup, HostMessagesReachTheVideoAndTheStatistics) {
       return line.Text == "[AnalysisStatistics]started, channel:default";
     });
   };
-  EXPECT_EQ(starts(), 1);
-  m_World.HostMessage.Emit("permission:any");
   EXPECT_EQ(starts(), 1);
 
   // The video service hears of every pause and return.

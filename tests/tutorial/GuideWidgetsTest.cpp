@@ -80,12 +80,17 @@ TEST_F(GuideWidgetsTest, ABubbleNearAnEdgeStaysWholeOnTheScreen) {
 
 TEST_F(GuideWidgetsTest, ThePointerTurnsOnlyForTheFourDirections) {
   auto& pointer = Guide().GetUIPointer();
-  pointer.SetDirection({0, -1});
-  EXPECT_NEAR(std::abs(Engine::EulerAngles(pointer.Object().LocalRotation()).z), 180, 0.01);
-  pointer.SetDirection({0, -2});
-  EXPECT_NEAR(std::abs(Engine::EulerAngles(pointer.Object().LocalRotation()).z), 180, 0.01);
-  pointer.SetDirection({1, 0});
-  EXPECT_NEAR(Engine::EulerAngles(pointer.Object().LocalRotation()).z, -90, 0.01);
+  // Each step starts from the turn the one before left; a vector that is no unit direction keeps it.
+  const std::pair<Engine::Vec2, float> steps[] = {
+      {{1, 0}, -90}, {{0, -2}, -90}, {{0, -1}, 180}, {{0.5f, 0.5f}, 180},
+      {{-1, 0}, 90}, {{0, 1}, 0},    {{0, 0}, 0},
+  };
+  for (const auto& [direction, turn] : steps) {
+    pointer.SetDirection(direction);
+    const float z = Engine::EulerAngles(pointer.Object().LocalRotation()).z;
+    // Half a turn may read as either sign.
+    EXPECT_NEAR(turn == 180 ? std::abs(z) : z, turn, 0.01) << direction.x << ", " << direction.y;
+  }
 }
 
 TEST_F(GuideWidgetsTest, TheShadeLetsFormsBeTappedOnlyThroughItsHolesAndTheRestGoesToTheIsland) {

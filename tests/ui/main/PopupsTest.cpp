@@ -102,10 +102,14 @@ TEST_F(PopupsTest, LoadingAfterAnIslandUpgradeClosesItselfWhenTheSkyHasRun) {
   m_World.RunFor(1.5f);
   EXPECT_FALSE(Shown(root, "SafeArea/Shadow"));
   EXPECT_TRUE(loading.IsOpen());
-  m_World.RunFor(5);
+  int framesOpen = 0;
+  for (int frame = 0; frame < 300 && loading.IsOpen(); ++frame, ++framesOpen) {
+    ASSERT_FALSE(Shown(root, "SafeArea/Intro/Envelope")) << "no intro after an upgrade, frame " << frame;
+    m_World.RunFrame();
+  }
+  EXPECT_GT(framesOpen, 60);
   EXPECT_TRUE(loading.Finished());
   EXPECT_FALSE(loading.IsOpen());
-  EXPECT_FALSE(Shown(root, "SafeArea/Intro/Envelope")) << "no intro after an upgrade";
 }
 
 }  // namespace
