@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -56,16 +57,33 @@ TEST_F(Startup, PauseAndQuitSaveOnlyOnceTheRecordIsLoaded) {
   EXPECT_TRUE(m_Preferences.HasKey("PlayerData"));
 }
 
-TEST_F(Startup, AFaultyTableIsReportedWithItsRowAndTheGameWaits) {
-  namespace fs = std::filesystem;
-  auto& assets = Engine::Assets::Current();
-  const fs::path folder = fs::path(testing::TempDir()) / fmt::format("halvora-assets-{}", getpid());
-  fs::copy(assets.Path("Assets/"), folder, fs::copy_options::recursive);
-  assets.SetFolder(folder);
-  std::ofstream(assets.Path("GameMain/GameDataTables/Audio.csv"), std::ios::app) << "bell,ten,bell.wav\n";
+/// The game over a copy of its assets, one file of which is spoilt.
+class SpoiltStartup : public Startup {
+ protected:
+  ~SpoiltStartup() override { std::filesystem::remove_all(m_Folder); }
 
+  /// Replaces the file's text with what `spoil` makes of it.
+  void Spoil(std::string_view file, const std::function<void(std::string&)>& spoil) {
+    auto& assets = Engine::Assets::Current();
+    std::filesystem::copy(assets.Path("Assets/"), m_Folder, std::filesystem::copy_options::recursive);
+    assets.SetFolder(m_Folder);
+    const std::filesystem::path path = assets.Path(file);
+    std::string text;
+    {
+      std::ifstream in(path);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    spoil(text);
+    std::ofstream(path) << text;
+  }
+
+  const std::filesystem::path m_Folder =
+      std::filesystem::path(testing::TempDir()) / fmt::format("halvora-assets-{}", getpid());
+};
+
+TEST_F(SpoiltStartup, AFaultyTableIsReportedWithItsRowAndTheGameWaits) {
+  Spoil("GameMain/GameDataTables/Audio.csv", [](std::string& text) { text += "bell,ten,bell.wav\n"; });
   m_World.RunFor(10);
-  fs::remove_all(folder);
 
   EXPECT_TRUE(GameEntry::Procedure().IsIn<ProcedurePreload>());
   EXPECT_FALSE(GameEntry::playerData);
@@ -74,25 +92,13 @@ TEST_F(Startup, AFaultyTableIsReportedWithItsRowAndTheGameWaits) {
   EXPECT_TRUE(m_Log.Contains("Load data table 'Purchaser' OK."));
 }
 
-TEST_F(Startup, ASpoiltDictionaryIsReportedWithItsKeyAndTheGameWaitsOnTheLoadingForm) {
-  namespace fs = std::filesystem;
-  auto& assets = Engine::Assets::Current();
-  const fs::path folder = fs::path(testing::TempDir()) / fmt::format("halvora-dictionary-{}", getpid());
-  fs::copy(assets.Path("Assets/"), folder, fs::copy_options::recursive);
-  assets.SetFolder(folder);
-  const fs::path dictionary = assets.Path("GameMain/Localization/English/Dictionaries/Default.xml");
-  std::string text;
-  {
-    std::ifstream in(dictionary);
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  const std::size_t first = text.find("<String ");
-  ASSERT_NE(first, std::string::npos);
-  text.insert(first, R"(<String Key="shop.icecream" Value="Ice Cream"/>)");
-  std::ofstream(dictionary) << text;
-
+TEST_F(SpoiltStartup, ASpoiltDictionaryIsReportedWithItsKeyAndTheGameWaitsOnTheLoadingForm) {
+  Spoil("GameMain/Localization/English/Dictionaries/Default.xml", [](std::string& text) {
+    const std::size_t first = text.find("<String ");
+    ASSERT_NE(first, std::string::npos);
+    text.insert(first, R"(<String Key="shop.icecream" Value="Ice Cream"/>)");
+  });
   m_World.RunFor(10);
-  fs::remove_all(folder);
 
   EXPECT_TRUE(GameEntry::Procedure().IsIn<ProcedurePreload>());
   EXPECT_FALSE(GameEntry::playerData);

@@ -28,6 +28,7 @@
 #include "simulation/shop/Shop.h"
 #include "simulation/shop/ShopField.h"
 #include "simulation/visitor/Visitor.h"
+#include "ui/core/widgets/UIButtonCurrencyEnoughState.h"
 
 namespace Halvora::Game {
 
@@ -70,6 +71,7 @@ ShopGame::ShopGame(std::shared_ptr<PlayerData> data) : playerData(std::move(data
   // The absence before this start is offered at the first entry into play.
   m_UntakenSince = islandData().leftAt;
   CurrentGame = this;
+  UIButtonCurrencyEnoughState::IslandMoney = [] { return CurrentGame ? &CurrentGame->GetMoney() : nullptr; };
 }
 
 ShopGame::~ShopGame() {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "foundation/startup/GameEntry.h"
+#include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Text.h"
 #include "platform/framework/form/FormManager.h"
 #include "progression/analytics/AnalysisEvent.h"
 #include "progression/analytics/AnalysisManager.h"
 #include "simulation/game/IslandFixture.h"
 #include "simulation/shop/Shop.h"
+#include "ui/core/forms/CanvasHelper.h"
 #include "ui/main/info/UI_Info.h"
 #include "ui/main/shop/UI_ShopInfo.h"
 #include "ui/main/shop/UI_ShopInfo_Tabs.h"
@@ -99,6 +101,68 @@ TEST_F(ShopDetailTest, ResearchIsReportedOnlyWhenItStarts) {
   EXPECT_TRUE(FirstShop().Commodity().Upgrading());
   research->Upgrade();
   EXPECT_EQ(reports(), 1);
+}
+
+// A button greyed for want of money or gold bars wakes as soon as they arrive, with the screen open, and
+// greys again when they are spent.
+TEST_F(ShopDetailTest, GreyedButtonsWakeWhenTheMoneyOrTheGoldBarsArrive) {
+  Game().GetMoney().SetValue(0);
+  Game().GetCoin().SetValue(0);
+  auto& screen = Open<UI_ShopInfo>(UI_ShopInfo::UIData{Game().ShopList(), 0});
+  const auto pressable = [&](std::string_view path) {
+    Engine::SceneObject* object = screen.Object().Find(path);
+    EXPECT_TRUE(object && object->ActiveInTree()) << path;
+    return object && object->Get<Engine::Button>() && object->Get<Engine::Button>()->Interactable();
+  };
+  const std::string_view level = "SafeArea/Body/Upgrade/btn_upgrade";
+  const std::string_view research = "SafeArea/Body/Sections/Research/btn_research";
+  const std::string_view finish = "SafeArea/Body/Sections/Research/btn_coin";
+  const std::string_view keeper = "SafeArea/Body/Sections/Keeper/btn_keeper";
+  for (const std::string_view section : {"Research", "Keeper"}) {
+    auto* tab = screen.Object().Find(fmt::format("SafeArea/Body/Sections/{}", section));
+    ASSERT_TRUE(tab);
+    tab->SetActive(true);
+  }
+  m_World.RunFrame();
+  EXPECT_FALSE(pressable(level));
+  EXPECT_FALSE(pressable(research));
+  EXPECT_FALSE(pressable(keeper));
+
+  Game().GetMoney().SetValue(1e12);
+  EXPECT_TRUE(pressable(research));
+  m_World.RunFrame();
+  EXPECT_TRUE(pressable(level));
+  Game().GetCoin().SetValue(1000);
+  EXPECT_TRUE(pressable(keeper));
+
+  Game().GetCoin().SetValue(0);
+  EXPECT_FALSE(pressable(keeper));
+  auto* section = screen.Object().GetBelow<UI_ShopInfo_Commodity>(Engine::Among::All);
+  ASSERT_TRUE(section);
+  section->Upgrade();
+  ASSERT_TRUE(FirstShop().Commodity().Upgrading());
+  EXPECT_FALSE(pressable(finish));
+  Game().GetCoin().SetValue(1000);
+  EXPECT_TRUE(pressable(finish));
+
+  Game().GetMoney().SetValue(0);
+  m_World.RunFrame();
+  EXPECT_FALSE(pressable(level));
+}
+
+// A notch at the top of the screen keeps the HUD's and a screen's contents below it, down to the bottom edge.
+TEST_F(ShopDetailTest, TheScreensKeepClearOfTheTopInset) {
+  auto& screen = Open<UI_ShopInfo>(UI_ShopInfo::UIData{Game().ShopList(), 0});
+  const float height = m_World.ScreenSize().y;
+  m_World.Service<CanvasHelper::ScreenSafeArea>().area = Engine::Rect{{0, 60}, {1080, height - 120}};
+  m_World.RunFrame();
+  for (Engine::SceneObject* form : {m_World.Root().Search("UI_Main"), &screen.Object()}) {
+    ASSERT_TRUE(form);
+    const Engine::SceneObject* safeArea = form->Find("SafeArea");
+    ASSERT_TRUE(safeArea) << form->Name();
+    EXPECT_FLOAT_EQ(safeArea->ScreenRect().max.y, height - 120) << form->Name();
+    EXPECT_FLOAT_EQ(safeArea->ScreenRect().min.y, 0) << form->Name();
+  }
 }
 
 }  // namespace

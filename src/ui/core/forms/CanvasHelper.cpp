@@ -65,7 +65,10 @@ void CanvasHelper::ApplySafeArea() {
 
 void CanvasHelper::OnFrame(float) {
   const auto& [helpers, initialized, lastResolution, lastSafeArea] = Helpers();
-  if (helpers.empty() || helpers.front() != this) return;
+  // A closed form is kept but runs no frames, so the first helper that is shown watches the screen.
+  const auto watcher = std::ranges::find_if(
+      helpers, [](const CanvasHelper* helper) { return helper->Object().ActiveInTree(); });
+  if (watcher == helpers.end() || *watcher != this) return;
   const Vec2 resolution = World::Current().ScreenSize();
   if (resolution != lastResolution) ResolutionChanged(resolution);
   if (const Rect area = SafeArea(); area != lastSafeArea) SafeAreaChanged(area);

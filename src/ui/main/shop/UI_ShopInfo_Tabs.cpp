@@ -33,6 +33,7 @@
 #include "simulation/game/ShopGame.h"
 #include "simulation/game/ShopGameEvents.h"
 #include "simulation/shop/Shop.h"
+#include "ui/core/widgets/UIButtonCurrencyEnoughState.h"
 #include "ui/main/shop/ShopView.h"
 #include "ui/main/shop/UI_ShopInfo.h"
 
@@ -70,6 +71,7 @@ void UI_ShopInfo_Upgrade::Declare(Engine::Fields& fields) {
   fields.Required("button", _btnUpgrade);
   fields.Required("shopInfo", _shopInfo);
   fields.Field("progressAnimation", progressAnimation);
+  fields.Field("upgradeButtonState", upgradeButtonState);
   fields.Operation("OnUpgradeButtonPointDown", this, &UI_ShopInfo_Upgrade::OnUpgradeButtonPointDown);
   fields.Operation("OnUpgradeButtonPointUp", this, &UI_ShopInfo_Upgrade::OnUpgradeButtonPointUp);
   fields.Operation("OnUpgradeButtonClick", this, &UI_ShopInfo_Upgrade::OnUpgradeButtonClick);
@@ -121,6 +123,7 @@ void UI_ShopInfo_Upgrade::Refresh() {
     FrameworkLog::Warning("[UI_ShopInfo_Upgrade]shop sprite not found:{0}", id);
   }
   _btnUpgrade->SetInteractable(game && game->GetMoney() >= price);
+  if (upgradeButtonState) upgradeButtonState->SetMoney(price);
 }
 
 void UI_ShopInfo_Upgrade::OnUpgradeButtonPointDown() {
@@ -195,16 +198,34 @@ void UI_ShopInfo_Commodity::OnCreate() {
 }
 
 void UI_ShopInfo_Commodity::SetShop(Game::Shop& shop) {
-  m_Finished = {};
   _shop = &shop;
   Subscribe();
   Refresh();
 }
 
+void UI_ShopInfo_Commodity::OnEnable() {
+  Subscribe();
+  // The amounts may have changed while the section was hidden.
+  UpdateStartButton();
+  RefreshResearchState();
+}
+
 void UI_ShopInfo_Commodity::Subscribe() {
+  Unsubscribe();
   if (!_shop) return;
   m_Finished =
       _shop->Commodity().onUpgradeFinished.Connect([this](CommodityData& dish) { OnUpgradeFinished(dish); });
+  if (Game::ShopGame* game = Game::ShopGame::CurrentGame) {
+    m_Amounts.push_back(
+        game->GetMoney().onValueChanged.Connect([this](const auto&, const auto&) { UpdateStartButton(); }));
+    m_Amounts.push_back(
+        game->GetCoin().onValueChanged.Connect([this](const auto&, const auto&) { RefreshResearchState(); }));
+  }
+}
+
+void UI_ShopInfo_Commodity::Unsubscribe() {
+  m_Finished = {};
+  m_Amounts.clear();
 }
 
 void UI_ShopInfo_Commodity::Refresh() {
@@ -256,9 +277,16 @@ void UI_ShopInfo_Commodity::UpdateButtonState() {
     RefreshResearchState();
     return;
   }
+  UpdateStartButton();
+  _researchTime->SetContent(TimeSpanExtension::TimeFormat(dish.UpgradeTime(), true));
+}
+
+void UI_ShopInfo_Commodity::UpdateStartButton() {
+  if (!_shop) return;
+  const CommodityData& dish = _shop->Commodity();
+  if (dish.IsMax() || dish.Upgrading()) return;
   const Game::ShopGame* game = Game::ShopGame::CurrentGame;
   _btnUpgrade->SetInteractable(game && game->GetMoney() >= dish.UpgradeCost());
-  _researchTime->SetContent(TimeSpanExtension::TimeFormat(dish.UpgradeTime(), true));
 }
 
 void UI_ShopInfo_Commodity::RefreshResearchState() {
@@ -418,7 +446,23 @@ void UI_ShopInfo_StoreKeeper::Declare(Engine::Fields& fields) {
 void UI_ShopInfo_StoreKeeper::SetShop(Game::Shop& shop) {
   m_Shop = &shop;
   m_MagicStoreKeeper = GameEntry::MagicStoreKeeper().GetStoreKeeperByShopIndex(shop.shopIndex(), 1);
+  Subscribe();
   Refresh();
+}
+
+void UI_ShopInfo_StoreKeeper::OnEnable() {
+  Subscribe();
+  // The gold bars may have changed while the section was hidden.
+  if (m_MagicStoreKeeper) RefreshButton(*m_MagicStoreKeeper);
+}
+
+void UI_ShopInfo_StoreKeeper::Subscribe() {
+  m_Coins = {};
+  if (Game::ShopGame* game = Game::ShopGame::CurrentGame) {
+    m_Coins = game->GetCoin().onValueChanged.Connect([this](const auto&, const auto&) {
+      if (m_MagicStoreKeeper) RefreshButton(*m_MagicStoreKeeper);
+    });
+  }
 }
 
 const Engine::Sprite* UI_ShopInfo_StoreKeeper::Avatar(const MagicStoreKeeperData& keeper) const {

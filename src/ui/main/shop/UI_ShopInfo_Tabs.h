@@ -28,6 +28,7 @@ namespace Halvora::Game {
 class Shop;
 class ShopGame;
 }  // namespace Halvora::Game
+class UIButtonCurrencyEnoughState;
 
 namespace Halvora::UI {
 
@@ -61,6 +62,8 @@ class UI_ShopInfo_Upgrade : public Engine::SceneBehaviour {
   Engine::Handle<Engine::Slider> _UpgradeProgress;
   Engine::Handle<Engine::Image> _image;
   Engine::Handle<Engine::Button> _btnUpgrade;
+  /// On the button: it wakes the button when the money reaches the next level's price.
+  Engine::Handle<UIButtonCurrencyEnoughState> upgradeButtonState;
   Engine::Handle<UI_ShopInfo> _shopInfo;
   Engine::Handle<Engine::TweenAnimation> progressAnimation;
   Engine::Handle<Game::Shop> _shop;
@@ -73,7 +76,8 @@ class UI_ShopInfo_Upgrade : public Engine::SceneBehaviour {
 };
 
 /// Timed research of the shop's dish: started with money, finished at once with gold bars, or shortened by
-/// half an hour with a video. Its gold-bar button is greyed while the gold bars are too few.
+/// half an hour with a video. Its buttons are greyed while the money or the gold bars are too few, and wake
+/// as soon as they suffice.
 class UI_ShopInfo_Commodity : public Engine::SceneBehaviour {
  public:
   void SetShop(Game::Shop& shop);
@@ -88,10 +92,13 @@ class UI_ShopInfo_Commodity : public Engine::SceneBehaviour {
 
  private:
   void OnCreate() override;
-  void OnEnable() override { Subscribe(); }
-  void OnDisable() override { m_Finished = {}; }
-  void OnDestroy() override { m_Finished = {}; }
+  void OnEnable() override;
+  void OnDisable() override { Unsubscribe(); }
+  void OnDestroy() override { Unsubscribe(); }
   void Subscribe();
+  void Unsubscribe();
+  /// The start button, pressable exactly while the money pays for the research.
+  void UpdateStartButton();
   void OnUpgradeFinished(CommodityData& commodity);
   Engine::Routine FlyStar(int starIndex);
 
@@ -107,6 +114,7 @@ class UI_ShopInfo_Commodity : public Engine::SceneBehaviour {
   Engine::Handle<Game::Shop> _shop;
   std::vector<Engine::Handle<Engine::SceneObject>> stateObjects;
   Engine::Connection m_Finished;
+  std::vector<Engine::Connection> m_Amounts;
 };
 
 /// The picture, level and copies of the card of the shop's dish.
@@ -157,7 +165,8 @@ class UI_ShopInfo_Card : public Orvel::Components::UI::UIGFComponent {
   Engine::RoutineHandle m_Reminder;
 };
 
-/// The magic store keeper of the shop's slot, unlocked and levelled with gold bars.
+/// The magic store keeper of the shop's slot, unlocked and levelled with gold bars; its button is greyed
+/// while they are too few, and wakes as soon as they suffice.
 class UI_ShopInfo_StoreKeeper : public Engine::SceneBehaviour {
  public:
   void SetShop(Game::Shop& shop);
@@ -167,6 +176,10 @@ class UI_ShopInfo_StoreKeeper : public Engine::SceneBehaviour {
   void Declare(Engine::Fields& fields) override;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override { m_Coins = {}; }
+  /// Follows the gold bars while the section is shown.
+  void Subscribe();
   void RefreshUnlocked(const MagicStoreKeeperData& keeper);
   void RefreshButton(const MagicStoreKeeperData& keeper);
   const Engine::Sprite* Avatar(const MagicStoreKeeperData& keeper) const;
@@ -180,7 +193,7 @@ class UI_ShopInfo_StoreKeeper : public Engine::SceneBehaviour {
   Engine::Handle<UI_ShopInfo> uiShopInfo;
   Engine::Handle<Game::Shop> m_Shop;
   std::shared_ptr<MagicStoreKeeperData> m_MagicStoreKeeper;
-  Engine::Connection m_TweenDone;
+  Engine::Connection m_TweenDone, m_Coins;
 };
 
 }  // namespace Halvora::UI
