@@ -8,7 +8,8 @@ checks the paths it promises before it writes anything.
 
     tools/make_layout.py > Assets/GameMain/Scenes/GameScene.scene
 
-The scene also holds the island's decor (sea, beach, grass, paving and trees) and the gift manager.
+The scene also holds the island's decor (sea, beach, grass, paving and trees), the welcome airship and the
+gift manager.
 """
 from collections import deque
 import sys
@@ -33,6 +34,7 @@ SLOTS = [
     ((10, 69), (0, 1), (-1, 0), (-52.4, 31.5), 90),
 ]
 SHOP_SCALE = 1
+WELCOME_X = 43.83  # the welcome airship's home along x, where it comes back to after a random award
 
 
 def world(cell):
@@ -138,6 +140,10 @@ def main():
     w('    <Object name="entrance" template="Assets/GameMain/prefab/scene/entrance.prefab">\n')
     w("      <SceneButtonEntrance/>\n")
     w("    </Object>\n")
+    # The welcome airship hovers beside the arch, clear of the road along which the manager's ship sets off, and
+    # shows the camera its side and its banner; it leaves along +x.
+    w(f'    <Object name="welcome_feichuan" at="{WELCOME_X} 7.2 -39.2" rotate="0 -45 0" scale="1.3"'
+      ' template="Assets/GameMain/prefab/scene/welcome_feichuan.prefab"/>\n')
     for index, lane in enumerate(lanes):
         cells = lane + [SLOTS[index][0]]
         xs = [world(c)[0] for c in cells]

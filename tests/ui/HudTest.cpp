@@ -106,5 +106,27 @@ TEST_F(HudGrants, GrantsReachTheSaveWithinASecondAndShareItsWrites) {
   EXPECT_NE(m_Preferences.GetString("PlayerData"), seen);
 }
 
+// The welcome airship leaves over the sea when the random award comes, and a tap on the award brings it home.
+TEST_F(HudGrants, TheWelcomeAirshipLeavesForTheAwardAndComesBackWhenItIsTaken) {
+  ASSERT_TRUE(hud);
+  Engine::SceneObject* airship = m_World.Root().Search("welcome_feichuan");
+  ASSERT_TRUE(airship);
+  const Engine::Vec3 home = airship->Position();
+  EXPECT_FLOAT_EQ(home.x, 43.83f);
+  hud->QiqiuGo();
+  m_World.RunFor(1.5f);
+  EXPECT_NEAR(airship->Position().x, (43.83f + 100) / 2, 0.6f);
+  m_World.RunFor(1.6f);
+  EXPECT_FLOAT_EQ(airship->Position().x, 100);
+  EXPECT_FLOAT_EQ(airship->Position().y, home.y);
+  EXPECT_FLOAT_EQ(airship->Position().z, home.z);
+
+  Engine::SceneObject* award = hud->Object().Find("SafeArea/RandomAward");
+  ASSERT_TRUE(award);
+  hud->OpenRandomAward(*award);
+  m_World.RunFor(3.1f);
+  EXPECT_FLOAT_EQ(airship->Position().x, 43.83f);
+}
+
 }  // namespace
 }  // namespace Halvora
