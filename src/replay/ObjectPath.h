@@ -9,8 +9,7 @@
 namespace Halvora::Replay {
 
 /// The active object at "Name/Child", whose first name may lie anywhere in the tree and whose later names may
-/// be
-/// "*" for any active child, or the first active button under it that is bound to the operation in
+/// each be "*" for any active child; or the first active button under it that is bound to the operation in
 /// "Name/Child:Operation". Null if there is none.
 Engine::SceneObject* FindActive(std::string_view path);
 

@@ -8,8 +8,7 @@
 #include "platform/engine/scene/Signal.h"
 
 /// Fits the child "SafeArea" of a screen canvas to the screen's safe area, always down to the bottom edge,
-/// and reports changes of the screen's size. Only the first registered helper that is shown watches the
-/// screen.
+/// and reports changes of the screen's size. The first registered helper that is shown watches the screen.
 class CanvasHelper : public Engine::SceneBehaviour {
  public:
   /// The part of the screen, in screen units from the lower left, that no notch or rounded corner covers.
