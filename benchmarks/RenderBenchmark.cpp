@@ -50,7 +50,11 @@ void DrawFullIsland(benchmark::State& state) {
     renderer.Draw({0, 0, 540, 960});
     benchmark::DoNotOptimize(renderer.ReadPixels());
   };
-  draw();
+  // Long enough for the lasting models to be merged.
+  for (int frame = 0; frame < 40; ++frame) {
+    island.World().RunFrame();
+    draw();
+  }
   for (auto _ : state) {
     state.PauseTiming();
     island.World().RunFrame();

@@ -43,6 +43,7 @@ class Program {
 
   void Use() const { glUseProgram(m_Name); }
   GLint Uniform(const char* name) const { return glGetUniformLocation(m_Name, name); }
+  GLuint Name() const { return m_Name; }
 
  private:
   GLuint m_Name;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Model.h"
+#include "platform/engine/render/ModelGroups.h"
 #include "platform/engine/render/Roster.h"
 
 #include <algorithm>
@@ -10,20 +11,23 @@
 
 namespace Engine {
 
-void MeshBatches::CollectVisible(const Camera& camera) {
-  Collect(camera, camera.WorldToClip(), false);
+void MeshBatches::CollectVisible(const Camera& camera, const ModelGroups& groups) {
+  Collect(camera, camera.WorldToClip(), false, groups);
 }
 
-void MeshBatches::CollectCasters(const Camera& camera, const Mat4& sunWorldToClip) {
-  Collect(camera, sunWorldToClip, true);
+void MeshBatches::CollectCasters(const Camera& camera, const Mat4& sunWorldToClip,
+                                 const ModelGroups& groups) {
+  Collect(camera, sunWorldToClip, true, groups);
 }
 
-void MeshBatches::Collect(const Camera& camera, const Mat4& worldToClip, bool castersOnly) {
+void MeshBatches::Collect(const Camera& camera, const Mat4& worldToClip, bool castersOnly,
+                          const ModelGroups& groups) {
   const Frustum view(worldToClip);
   m_Entries.clear();
   for (const Model* model : Roster<Model>::Current()) {
     const Mesh* mesh = model->GetMesh().get();
-    if (!mesh || mesh->TriangleCount() == 0 || !camera.Sees(model->Object())) continue;
+    if (!mesh || mesh->TriangleCount() == 0 || !camera.Sees(model->Object()) || groups.Takes(*model))
+      continue;
     const bool translucent = mesh->IsTranslucent() || model->Tint().a < 1;
     if (castersOnly ? translucent || !model->CastsShadow() : model->OnlyCastsShadow()) continue;
     const Mat4& world = model->Object().Matrix();

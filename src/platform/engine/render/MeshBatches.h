@@ -9,6 +9,7 @@ namespace Engine {
 
 class Camera;
 class Model;
+class ModelGroups;
 
 /// The models of one pass, culled and ordered into as few instanced draws as possible. Needs no graphics
 /// device.
@@ -29,10 +30,11 @@ class MeshBatches {
     int count;
   };
 
-  /// Starts afresh with what lies in the view; the memory is kept from frame to frame.
-  void CollectVisible(const Camera& camera);
+  /// Starts afresh with what lies in the view and is not drawn by the groups; the memory is kept from frame
+  /// to frame.
+  void CollectVisible(const Camera& camera, const ModelGroups& groups);
   /// The same, for a view from the sun: only solid models that cast a shadow.
-  void CollectCasters(const Camera& camera, const Mat4& sunWorldToClip);
+  void CollectCasters(const Camera& camera, const Mat4& sunWorldToClip, const ModelGroups& groups);
 
   std::span<const Instance> Instances() const { return m_Instances; }
   /// Small things come first, so that the ground they hide is never shaded.
@@ -49,7 +51,7 @@ class MeshBatches {
     const Model* model;
   };
 
-  void Collect(const Camera& camera, const Mat4& worldToClip, bool castersOnly);
+  void Collect(const Camera& camera, const Mat4& worldToClip, bool castersOnly, const ModelGroups& groups);
   void AddToBatch(const Entry& entry);
 
   std::vector<Entry> m_Entries;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
@@ -15,19 +16,52 @@ enum Attribute : GLuint {
   WorldRows,
   Tint = WorldRows + 3,
   Unlit,
-  NormalToWorld
+  NormalToWorld,
+  PartIndex = NormalToWorld + 3
 };
+
+/// A few more triangles than this go to the device before it is told to start on them.
+constexpr int FlushEvery = 20'000;
+/// The largest block of parts asked for, even of a device that takes more.
+constexpr GLint LargestPartBlock = 56 * 1024;
+constexpr int VectorsPerPart = sizeof(ModelGroups::Part) / sizeof(Vec4);
 
 constexpr std::string_view VertexInputs = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
+)";
+
+constexpr std::string_view InstanceInputs = R"(
 layout(location = 3) in mat3x4 worldRows;
+layout(location = 6) in vec4 tint;
+layout(location = 7) in float unlit;
+layout(location = 8) in mat3 normalToWorld;
+void ReadPart() {}
+)";
+
+// Each vertex names its part, whose placement and look the block holds for every instance.
+constexpr std::string_view PartInputs = R"(
+layout(location = 11) in float part;
+layout(std140) uniform Parts { vec4 parts[PartVectors]; };
+uniform int partsPerInstance;
+mat3x4 worldRows;
+mat3 normalToWorld;
+vec4 tint;
+float unlit;
+void ReadPart() {
+  int at = 7 * (gl_InstanceID * partsPerInstance + int(part));
+  worldRows = mat3x4(parts[at], parts[at + 1], parts[at + 2]);
+  normalToWorld = mat3(parts[at + 3].xyz, parts[at + 4].xyz, parts[at + 5].xyz);
+  unlit = parts[at + 3].w;
+  tint = parts[at + 6];
+}
 )";
 
 constexpr std::string_view DepthVertexShader = R"(
 uniform mat4 worldToClip;
 void main() {
+  ReadPart();
   gl_Position = worldToClip * vec4(position * worldRows, 1.0);
 })";
 
@@ -35,15 +69,13 @@ constexpr std::string_view DepthFragmentShader = "void main() {}";
 
 // All lighting is done per vertex; a pixel only looks up how much of the sun reaches it.
 constexpr std::string_view LitVertexShader = R"(
-layout(location = 6) in vec4 tint;
-layout(location = 7) in float unlit;
-layout(location = 8) in mat3 normalToWorld;
 uniform mat4 worldToClip, worldToShadow;
 uniform vec3 toSun, halfway, sun, sky, ground;
 uniform float shadowTexel;
 out vec4 inShade;
 out vec3 fromSun, shadowPoint;
 void main() {
+  ReadPart();
   vec3 world = position * worldRows;
   vec3 n = normalize(normalToWorld * normal);
   float facing = dot(n, toSun);
@@ -113,11 +145,31 @@ void PointAtInstance(size_t index) {
   point(Unlit, 1, offsetof(Instance, unlit));
 }
 
-Gl::Program Build(std::string_view vertexMain, std::string_view fragment) {
-  return Gl::Program(std::string(VertexInputs) + std::string(vertexMain), fragment);
+int PartsOfDevice() {
+  GLint bytes = 0;
+  glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &bytes);
+  return std::min(bytes, LargestPartBlock) / static_cast<int>(sizeof(ModelGroups::Part));
+}
+
+GLintptr PartsAlignment() {
+  GLint alignment = 1;
+  glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+  return std::max(alignment, 1);
+}
+
+GLintptr AlignUp(GLintptr offset, GLintptr alignment) {
+  return (offset + alignment - 1) / alignment * alignment;
 }
 
 }  // namespace
+
+MeshPainter::Programs::Programs(std::string_view vertexMain, std::string_view fragment, int mostParts)
+    : instanced(std::string(VertexInputs) + std::string(InstanceInputs) + std::string(vertexMain), fragment),
+      grouped("#define PartVectors " + std::to_string(mostParts * VectorsPerPart) + "\n" +
+                  std::string(VertexInputs) + std::string(PartInputs) + std::string(vertexMain),
+              fragment) {
+  glUniformBlockBinding(grouped.Name(), glGetUniformBlockIndex(grouped.Name(), "Parts"), 0);
+}
 
 MeshPainter::DeviceMesh::DeviceMesh(const Mesh& mesh) {
   using Vertex = Mesh::Vertex;
@@ -129,39 +181,69 @@ MeshPainter::DeviceMesh::DeviceMesh(const Mesh& mesh) {
   Gl::SetAttribute(VertexColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-MeshPainter::MeshPainter()
-    : m_Depth(Build(DepthVertexShader, DepthFragmentShader)),
-      m_Lit(Build(LitVertexShader, LitFragmentShader)),
-      m_Shadowed(Build(LitVertexShader, ShadowedFragmentShader)) {}
-
-void MeshPainter::PaintDepth(const MeshBatches& casters, const Mat4& worldToClip, RenderStats& stats) {
-  m_Depth.Use();
-  Set(m_Depth, "worldToClip", worldToClip);
-  UploadInstances(casters);
-  Paint(casters.Solid(), stats);
+MeshPainter::DevicePartMesh::DevicePartMesh(const PartMesh& mesh) {
+  using Vertex = PartMesh::Vertex;
+  glBindVertexArray(layout);
+  Upload(GL_ARRAY_BUFFER, vertices, std::span(mesh.vertices), GL_STATIC_DRAW);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indices, std::span(mesh.indices), GL_STATIC_DRAW);
+  Gl::SetAttribute(Position, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Gl::SetAttribute(Normal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  Gl::SetAttribute(VertexColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  Gl::SetAttribute(PartIndex, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, part));
 }
 
-void MeshPainter::PaintLit(const MeshBatches& visible, const Mat4& worldToClip, Vec3 viewDirection,
-                           const Daylight& light, const ShadowMap* shadows, RenderStats& stats) {
-  const Gl::Program& program = shadows ? m_Shadowed : m_Lit;
-  program.Use();
-  Set(program, "worldToClip", worldToClip);
-  Set(program, "toSun", -light.direction);
-  // Half way between the sun and the eye, where the highlight is brightest.
-  Set(program, "halfway", -glm::normalize(light.direction + viewDirection));
-  Set(program, "sun", light.sun);
-  Set(program, "sky", light.sky);
-  Set(program, "ground", light.ground);
+MeshPainter::MeshPainter()
+    : m_MostParts(PartsOfDevice()),
+      m_PartsAlignment(PartsAlignment()),
+      m_Depth(DepthVertexShader, DepthFragmentShader, m_MostParts),
+      m_Lit(LitVertexShader, LitFragmentShader, m_MostParts),
+      m_Shadowed(LitVertexShader, ShadowedFragmentShader, m_MostParts) {}
+
+void MeshPainter::PaintDepth(const MeshBatches& casters, const ModelGroups& groups, const Mat4& worldToClip,
+                             RenderStats& stats) {
+  UploadInstances(casters);
+  UploadParts(groups);
+  for (const Gl::Program* program : {&m_Depth.instanced, &m_Depth.grouped}) {
+    program->Use();
+    Set(*program, "worldToClip", worldToClip);
+  }
+  PaintGroups(std::span(m_Calls).first(m_FigureCalls), m_Depth.grouped, stats);
+  m_Depth.instanced.Use();
+  Paint(casters.Solid(), stats);
+  PaintGroups(std::span(m_Calls).subspan(m_FigureCalls), m_Depth.grouped, stats);
+}
+
+void MeshPainter::PaintLit(const MeshBatches& visible, const ModelGroups& groups, const Mat4& worldToClip,
+                           Vec3 viewDirection, const Daylight& light, const ShadowMap* shadows,
+                           RenderStats& stats) {
+  const Programs& programs = shadows ? m_Shadowed : m_Lit;
+  for (const Gl::Program* program : {&programs.instanced, &programs.grouped}) {
+    program->Use();
+    Set(*program, "worldToClip", worldToClip);
+    Set(*program, "toSun", -light.direction);
+    // Half way between the sun and the eye, where the highlight is brightest.
+    Set(*program, "halfway", -glm::normalize(light.direction + viewDirection));
+    Set(*program, "sun", light.sun);
+    Set(*program, "sky", light.sky);
+    Set(*program, "ground", light.ground);
+    if (shadows) {
+      Set(*program, "worldToShadow", shadows->WorldToClip());
+      glUniform1f(program->Uniform("shadowTexel"), shadows->TexelSize());
+      glUniform1f(program->Uniform("blur"), 1.f / ShadowMap::Size);
+      glUniform1i(program->Uniform("shadowMap"), 0);
+    }
+  }
   if (shadows) {
-    Set(program, "worldToShadow", shadows->WorldToClip());
-    glUniform1f(program.Uniform("shadowTexel"), shadows->TexelSize());
-    glUniform1f(program.Uniform("blur"), 1.f / ShadowMap::Size);
-    glUniform1i(program.Uniform("shadowMap"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows->Texture());
   }
   UploadInstances(visible);
+  UploadParts(groups);
+  PaintGroups(std::span(m_Calls).first(m_FigureCalls), programs.grouped, stats);
+  programs.instanced.Use();
   Paint(visible.Solid(), stats);
+  PaintGroups(std::span(m_Calls).subspan(m_FigureCalls), programs.grouped, stats);
+  programs.instanced.Use();
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -172,6 +254,72 @@ void MeshPainter::PaintLit(const MeshBatches& visible, const Mat4& worldToClip, 
 
 void MeshPainter::ReleaseUnused() {
   std::erase_if(m_Meshes, [](const auto& entry) { return entry.first.expired(); });
+  std::erase_if(m_PartMeshes, [](const auto& entry) { return entry.first.expired(); });
+}
+
+void MeshPainter::UploadParts(const ModelGroups& groups) {
+  // Each call's parts start where the device can bind them, and a whole block can be read from there.
+  using Part = ModelGroups::Part;
+  const GLintptr block = static_cast<GLintptr>(m_MostParts * sizeof(Part));
+  m_Calls.clear();
+  m_PartBytes.clear();
+  GLintptr end = 0;
+  const auto add = [&](std::span<const ModelGroups::Draw> draws) {
+    for (const ModelGroups::Draw& draw : draws) {
+      const int perCall = m_MostParts / draw.partsPerInstance;
+      for (int done = 0; done < draw.instances; done += perCall) {
+        const int instances = std::min(perCall, draw.instances - done);
+        const GLintptr offset = AlignUp(end, m_PartsAlignment);
+        const auto parts = groups.Parts().subspan(draw.firstPart + done * draw.partsPerInstance,
+                                                  instances * draw.partsPerInstance);
+        m_PartBytes.resize(offset + parts.size_bytes());
+        std::memcpy(m_PartBytes.data() + offset, parts.data(), parts.size_bytes());
+        end = offset + static_cast<GLintptr>(parts.size_bytes());
+        m_Calls.push_back({&draw, offset, instances});
+      }
+    }
+  };
+  add(groups.FigureDraws());
+  m_FigureCalls = m_Calls.size();
+  add(groups.StretchDraws());
+  if (m_Calls.empty()) return;
+
+  const auto bytes = static_cast<GLsizeiptr>(m_Calls.back().offset + block);
+  glBindBuffer(GL_UNIFORM_BUFFER, m_Parts);
+  if (bytes > m_PartsCapacity) {
+    m_PartsCapacity = std::max(bytes, 2 * m_PartsCapacity);
+    glBufferData(GL_UNIFORM_BUFFER, m_PartsCapacity, nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(m_PartBytes.size()), m_PartBytes.data());
+}
+
+void MeshPainter::PaintGroups(std::span<const GroupCall> calls, const Gl::Program& program,
+                              RenderStats& stats) {
+  if (calls.empty()) return;
+  program.Use();
+  const GLint partsPerInstance = program.Uniform("partsPerInstance");
+  const auto block = static_cast<GLsizeiptr>(m_MostParts * sizeof(ModelGroups::Part));
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  for (const auto& [draw, offset, instances] : calls) {
+    const PartMesh& mesh = *draw->mesh;
+    glBindVertexArray(m_PartMeshes.try_emplace(draw->mesh, mesh).first->second.layout);
+    glBindBufferRange(GL_UNIFORM_BUFFER, 0, m_Parts, offset, block);
+    glUniform1i(partsPerInstance, draw->partsPerInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr, instances);
+    Drew(instances * mesh.TriangleCount(), stats);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+}
+
+void MeshPainter::Drew(int triangles, RenderStats& stats) {
+  ++stats.drawCalls;
+  stats.triangles += triangles;
+  m_Unflushed += triangles;
+  if (m_Unflushed < FlushEvery) return;
+  glFlush();
+  m_Unflushed = 0;
 }
 
 void MeshPainter::UploadInstances(const MeshBatches& batches) {
@@ -193,8 +341,7 @@ void MeshPainter::Paint(std::span<const MeshBatches::Batch> batches, RenderStats
     PointAtInstance(first);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh->TriangleCount(), GL_UNSIGNED_INT, nullptr, count);
-    ++stats.drawCalls;
-    stats.triangles += count * mesh->TriangleCount();
+    Drew(count * mesh->TriangleCount(), stats);
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);

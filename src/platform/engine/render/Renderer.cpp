@@ -37,8 +37,9 @@ void Present(const Surface& screen, const Viewport& to) {
 struct Renderer::Device {
   void DrawShadows(const Camera& camera, Vec3 sunDirection, RenderStats& stats) {
     shadows.Begin(camera.WorldToClip(), sunDirection);
-    batches.CollectCasters(camera, shadows.WorldToClip());
-    meshes.PaintDepth(batches, shadows.WorldToClip(), stats);
+    casting.Collect(camera, shadows.WorldToClip());
+    batches.CollectCasters(camera, shadows.WorldToClip(), casting);
+    meshes.PaintDepth(batches, casting, shadows.WorldToClip(), stats);
   }
 
   void DrawScene(const Camera& camera, Surface& surface, RenderStats& stats) {
@@ -49,9 +50,10 @@ struct Renderer::Device {
     if (onScreen) DrawShadows(camera, light.direction, stats);
 
     surface.BeginScene(camera.Background());
-    batches.CollectVisible(camera);
-    meshes.PaintLit(batches, worldToClip, camera.Object().Forward(), light, onScreen ? &shadows : nullptr,
-                    stats);
+    seen.Collect(camera, worldToClip);
+    batches.CollectVisible(camera, seen);
+    meshes.PaintLit(batches, seen, worldToClip, camera.Object().Forward(), light,
+                    onScreen ? &shadows : nullptr, stats);
     sceneTexts.Clear();
     ListSceneTexts(sceneTexts, camera.Object().Rotation(), camera.Layers());
     overlay.PaintInScene(sceneTexts, worldToClip, stats);
@@ -61,6 +63,8 @@ struct Renderer::Device {
   }
 
   MeshPainter meshes;
+  ModelGroups seen{ModelGroups::Pass::Seen, meshes.MostParts()};
+  ModelGroups casting{ModelGroups::Pass::Casting, meshes.MostParts()};
   ParticlePainter particles;
   OverlayPainter overlay;
   ShadowMap shadows;
@@ -92,6 +96,8 @@ void Renderer::Draw(const Viewport& viewport) {
   Device& device = *m_Device;
   const Vec2 screenSize = World::Current().ScreenSize();
 
+  device.seen.Update();
+  device.casting.Update();
   // Listing the widgets marks the textures that they show.
   device.widgets.Clear();
   ListWidgets(device.widgets);

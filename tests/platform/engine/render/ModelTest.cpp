@@ -5,6 +5,7 @@
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshBatches.h"
+#include "platform/engine/render/ModelGroups.h"
 #include "platform/engine/render/RenderFixture.h"
 
 namespace Engine {
@@ -94,11 +95,102 @@ TEST_F(ModelTest, EqualModelsShareABatchAndUnseenOnesAreLeftOut) {
   Spawn("at='0 0 2'", "<Model tint='#80808080'><Box/></Model>");
 
   MeshBatches batches;
-  batches.CollectVisible(camera);
+  batches.CollectVisible(camera, ModelGroups(ModelGroups::Pass::Seen, 64));
   ASSERT_EQ(batches.Solid().size(), 1u);
   EXPECT_EQ(batches.Solid()[0].count, 3);
   ASSERT_EQ(batches.Translucent().size(), 2u);
   EXPECT_EQ(batches.Translucent()[0].mesh, batches.Solid()[0].mesh) << "the farther one comes first";
+}
+
+class ModelGroupsTest : public RenderFixture {
+ protected:
+  /// Runs frames, following the models in each, and collects what the camera sees at the end.
+  void Run(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      m_World.RunFrame();
+      m_Groups.Update();
+    }
+    m_Groups.Collect(*m_Camera, m_Camera->WorldToClip());
+    m_Batches.CollectVisible(*m_Camera, m_Groups);
+  }
+
+  int Triangles(std::span<const ModelGroups::Draw> draws) const {
+    int triangles = 0;
+    for (const auto& draw : draws) triangles += draw.instances * draw.mesh->TriangleCount();
+    return triangles;
+  }
+
+  const Camera* m_Camera = Spawn("at='0 0 -10'", "<Camera orthoSize='12'/>").Get<Camera>();
+  ModelGroups m_Groups{ModelGroups::Pass::Seen, 64};
+  MeshBatches m_Batches;
+};
+
+TEST_F(ModelGroupsTest, FiguresBuiltAlikeAreOneDrawWhoseEachPartKeepsItsOwnPlace) {
+  const std::string figure =
+      "<Animator><Clip name='idle' length='1'/></Animator><Object name='Body'><Model><Box/></Model></Object>"
+      "<Object name='Head' at='0 1 0'><Model><Sphere sides='6'/></Model></Object>";
+  SceneObject& first = Spawn("at='-3 0 0'", figure);
+  Spawn("at='3 0 0'", figure);
+  Spawn("at='0 -3 0'", "<Animator><Clip name='idle' length='1'/></Animator><Model><Box/></Model>");
+  first.Child(1).SetLocalPosition({0, 2, 0});
+  Run(1);
+
+  const auto draws = m_Groups.FigureDraws();
+  ASSERT_EQ(draws.size(), 2u) << "one draw for each kind of figure";
+  const auto pair = std::ranges::find(draws, 2, &ModelGroups::Draw::partsPerInstance);
+  ASSERT_NE(pair, draws.end());
+  EXPECT_EQ(pair->instances, 2);
+  // Each vertex names the part whose placement moves it: the first figure's head is higher than the second's.
+  std::vector<Vec3> heads;
+  for (int instance = 0; instance < 2; ++instance) {
+    for (int part = 0; part < 2; ++part) {
+      const auto& rows = m_Groups.Parts()[pair->firstPart + instance * 2 + part].worldRows;
+      if (rows[1].w > 0.5f) heads.push_back({rows[0].w, rows[1].w, rows[2].w});
+    }
+  }
+  ASSERT_EQ(heads.size(), 2u);
+  EXPECT_EQ(heads[0], Vec3(-3, 2, 0));
+  EXPECT_EQ(heads[1], Vec3(3, 1, 0));
+  EXPECT_TRUE(m_Batches.Solid().empty()) << "no part is drawn twice";
+}
+
+TEST_F(ModelGroupsTest, LastingModelsJoinTheirStretchAndThoseThatChangeLeaveIt) {
+  SceneObject& box = Spawn("at='1 0 0'", "<Model><Box/></Model>");
+  Spawn("at='2 0 0'", "<Model><Box/></Model>");
+  Spawn("at='4 0 0'", "<Model><Sphere color='#FFFFFF80'/></Model>");
+  Run(5);
+  EXPECT_TRUE(m_Groups.StretchDraws().empty()) << "a new model is drawn alone for a while";
+  EXPECT_EQ(m_Batches.Solid()[0].count, 2);
+
+  Run(40);
+  ASSERT_EQ(m_Groups.StretchDraws().size(), 1u);
+  EXPECT_EQ(m_Groups.StretchDraws()[0].mesh->TriangleCount(), 24);
+  EXPECT_TRUE(m_Batches.Solid().empty());
+  EXPECT_EQ(m_Batches.Translucent().size(), 1u) << "what is translucent is never merged";
+
+  box.Get<Model>()->SetTint({0.5f, 0.5f, 0.5f, 0.5f});
+  Run(1);
+  ASSERT_EQ(m_Groups.StretchDraws().size(), 1u);
+  EXPECT_EQ(m_Groups.StretchDraws()[0].mesh->TriangleCount(), 12);
+  EXPECT_EQ(m_Batches.Translucent().size(), 2u);
+
+  box.SetActive(false);
+  Run(40);
+  EXPECT_EQ(m_Groups.StretchDraws()[0].mesh->TriangleCount(), 12);
+  box.SetActive(true);
+  box.Get<Model>()->SetTint({0.5f, 0.5f, 0.5f, 1});
+  Run(40);
+  EXPECT_EQ(m_Groups.StretchDraws()[0].mesh->TriangleCount(), 24) << "it joins again once it lasts";
+}
+
+TEST_F(ModelGroupsTest, AWideMeshIsCutAlongTheStretchesAndOnlyWhatIsInViewIsDrawn) {
+  // A strip of 40 boxes from x -100 to 100: the camera sees only its middle.
+  Spawn("", "<Model><Box size='1 1 1' at='-97.5 0 0' step='5 0 0' repeat='40'/></Model>");
+  Run(40);
+  const int drawn = Triangles(m_Groups.StretchDraws());
+  EXPECT_GT(drawn, 0);
+  EXPECT_LT(drawn, 40 * 12 / 4);
+  EXPECT_TRUE(m_Batches.Solid().empty());
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/engine/render/Mesh.h"
+
+#include <map>
+#include <memory>
+#include <span>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Engine {
+
+class Camera;
+class Model;
+class SceneObject;
+
+/// Several models' meshes in one, each vertex naming the model it came from, so that one draw shows them all
+/// however each of them moves.
+struct PartMesh {
+  struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    std::array<std::uint8_t, 4> color;
+    float part;
+  };
+
+  std::vector<Vertex> vertices;
+  std::vector<Mesh::Index> indices;
+
+  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  /// Adds the given triangles of the mesh, or all of them, as the given part.
+  void Add(const Mesh& mesh, float part, std::span<const Mesh::Index> triangles = {});
+};
+
+/// Solid models merged into few draws: the lasting ones into one mesh for each stretch of ground, and the
+/// parts of each animated figure into one mesh for all figures built alike. Needs no graphics device.
+///
+/// A model joins a stretch only after it has been shown for a while, so that what comes and goes quickly
+/// never makes a stretch be merged again; until then, and whenever it is translucent or mirrored, it is drawn
+/// alone.
+class ModelGroups {
+ public:
+  /// The placement and look of one part, laid out as the shaders read it.
+  struct Part {
+    std::array<Vec4, 3> worldRows;
+    /// The columns of the matrix that turns normals; the first one's fourth number is 1 for an unlit part.
+    std::array<Vec4, 3> normalColumns;
+    Color tint;
+  };
+
+  struct Draw {
+    std::shared_ptr<const PartMesh> mesh;
+    size_t firstPart;
+    /// Instance n reads the parts from `firstPart + n * partsPerInstance` on.
+    int partsPerInstance;
+    int instances;
+  };
+
+  enum class Pass { Seen, Casting };
+
+  /// At most `mostParts` parts go into one draw.
+  ModelGroups(Pass pass, int mostParts);
+
+  /// Once a frame, before any collecting: follows which models have come, gone or changed.
+  void Update();
+  /// What the camera's pass draws of the groups, culled by the view.
+  void Collect(const Camera& camera, const Mat4& worldToClip);
+
+  /// Whether the model is drawn by the groups in the pass last collected, or hidden with its group.
+  bool Takes(const Model& model) const { return m_Taken.contains(&model); }
+
+  std::span<const Part> Parts() const { return m_Parts; }
+  std::span<const Draw> FigureDraws() const { return std::span(m_Draws).first(m_FigureDrawCount); }
+  std::span<const Draw> StretchDraws() const { return std::span(m_Draws).subspan(m_FigureDrawCount); }
+
+ private:
+  struct Member {
+    const Model* model;
+    std::shared_ptr<const Mesh> mesh;
+    /// The corners of the member's triangles in this stretch; empty for all of them.
+    std::vector<Mesh::Index> triangles;
+    Bounds bounds;
+  };
+  using StretchKey = std::tuple<int, int, int, int>;
+  struct Stretch {
+    std::vector<Member> members;
+    std::shared_ptr<PartMesh> mesh;
+    bool dirty = true;
+  };
+  struct Sighting {
+    const Mesh* mesh;
+    long first;
+    long last;
+    bool member;
+    /// The animated object that the model is a part of, if any.
+    const SceneObject* figure;
+  };
+  struct FigureKind {
+    std::vector<std::shared_ptr<const Mesh>> meshes;
+    std::shared_ptr<PartMesh> mesh;
+    std::vector<Part> parts;
+    long lastUsed = 0;
+  };
+
+  bool Qualifies(const Model& model) const;
+  void Join(const Model& model);
+  void AddMember(StretchKey key, Member member);
+  void Leave(const Model& model);
+  void CollectFigures(const Camera& camera, const Frustum& view);
+
+  Pass m_Pass;
+  size_t m_MostParts;
+  long m_Frame = 0;
+  std::unordered_map<const Model*, Sighting> m_Sightings;
+  std::map<StretchKey, Stretch> m_Stretches;
+  std::map<std::vector<const Mesh*>, FigureKind> m_Figures;
+  std::unordered_map<const SceneObject*, std::vector<const Model*>> m_FigureParts;
+  std::unordered_set<const Model*> m_Taken;
+  std::vector<Part> m_Parts;
+  std::vector<Draw> m_Draws;
+  size_t m_FigureDrawCount = 0;
+};
+
+}  // namespace Engine
