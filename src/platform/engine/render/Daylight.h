@@ -12,6 +12,8 @@ struct Daylight {
   Color sun{0.38f, 0.29f, 0.15f, 1};
   Color sky{0.71f, 0.78f, 0.88f, 1};
   Color ground{0.8f, 0.73f, 0.72f, 1};
+  /// The height of the ground that shadows fall on, just above its top.
+  float floor = 0.06f;
 };
 
 }  // namespace Engine

@@ -20,6 +20,8 @@ enum Attribute : GLuint {
   PartIndex = NormalToWorld + 3
 };
 
+/// How many steps a shadow's soft edge has: each costs a pass over the casters and what they darken.
+constexpr size_t SoftStepCount = 2;
 /// A few more triangles than this go to the device before it is told to start on them.
 constexpr int FlushEvery = 20'000;
 /// The largest block of parts asked for, even of a device that takes more.
@@ -58,22 +60,12 @@ void ReadPart() {
 }
 )";
 
-constexpr std::string_view DepthVertexShader = R"(
-uniform mat4 worldToClip;
-void main() {
-  ReadPart();
-  gl_Position = worldToClip * vec4(position * worldRows, 1.0);
-})";
-
-constexpr std::string_view DepthFragmentShader = "void main() {}";
-
-// All lighting is done per vertex; a pixel only looks up how much of the sun reaches it.
+// All lighting is done per vertex.
 constexpr std::string_view LitVertexShader = R"(
-uniform mat4 worldToClip, worldToShadow;
+uniform mat4 worldToClip;
 uniform vec3 toSun, halfway, sun, sky, ground;
-uniform float shadowTexel;
 out vec4 inShade;
-out vec3 fromSun, shadowPoint;
+out vec3 fromSun;
 void main() {
   ReadPart();
   vec3 world = position * worldRows;
@@ -91,9 +83,6 @@ void main() {
   vec3 deepening = 0.16 * (color.rgb - max(color.r, max(color.g, color.b)));
   inShade = vec4(paint * mix(ambient + deepening, vec3(1.0), unlit), alpha);
   fromSun = (paint * (sun - deepening) * max(facing, 0.0) + gloss * alpha) * (1.0 - unlit);
-
-  // Looking up a point just off the surface keeps the surface from shadowing itself.
-  shadowPoint = (worldToShadow * vec4(world + (2.0 * n + 0.5 * toSun) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
   gl_Position = worldToClip * vec4(world, 1.0);
 })";
 
@@ -103,17 +92,49 @@ in vec3 fromSun;
 out vec4 result;
 void main() { result = inShade + vec4(fromSun, 0.0); })";
 
-constexpr std::string_view ShadowedFragmentShader = R"(
-uniform highp sampler2DShadow shadowMap;
-uniform float blur;
-in vec4 inShade;
-in vec3 fromSun, shadowPoint;
-out vec4 result;
-float Tap(float x, float y) { return texture(shadowMap, shadowPoint + vec3(x, y, 0.0) * blur); }
+// A caster pressed flat onto the floor along the sunlight, a little to one side for one step of the soft
+// edge.
+constexpr std::string_view FlatShadowVertexShader = R"(
+uniform mat4 worldToClip;
+uniform vec3 sunTravel;
+uniform float floorHeight;
+uniform vec2 shift;
 void main() {
-  float sunlit = (Tap(-1.1, -0.45) + Tap(0.45, -1.1) + Tap(1.1, 0.45) + Tap(-0.45, 1.1)) / 4.0;
-  result = inShade + vec4(fromSun * sunlit, 0.0);
+  ReadPart();
+  vec3 world = position * worldRows;
+  // What lies below the floor casts nothing on it: it sinks out of sight under the ground.
+  if (world.y < floorHeight) {
+    world.y -= 1.0;
+  } else {
+    world += sunTravel * ((floorHeight - world.y) / sunTravel.y);
+    world.xz += shift;
+  }
+  gl_Position = worldToClip * vec4(world, 1.0);
 })";
+
+constexpr std::string_view FlatShadowFragmentShader = R"(
+uniform vec3 shade;
+out vec4 result;
+void main() { result = vec4(shade, 1.0); })";
+
+/// What level ground keeps of its light where the sun is hidden, as the lit shader works it out: the sky's
+/// light and the deepening of the colour, over that and the sunlight. The deepening is taken half way
+/// between the grey of paving and the green of grass, the two that shadows fall on most.
+Vec3 ShadeOfLevelGround(const Daylight& light) {
+  constexpr Vec3 Deepening(-0.024f, -0.003f, -0.046f);
+  const float facing = std::max(-light.direction.y, 0.f);
+  const Vec3 sky(light.sky.r, light.sky.g, light.sky.b), sun(light.sun.r, light.sun.g, light.sun.b);
+  return (sky + Deepening) / (sky + Deepening + (sun - Deepening) * facing);
+}
+
+/// The steps of a shadow's soft edge, in units of the sun view's softness: each darkens by its share.
+constexpr std::array<Vec2, SoftStepCount> SoftSteps = [] {
+  std::array<Vec2, SoftStepCount> steps;
+  const std::array<Vec2, 4> all{Vec2(-1.1f, -0.45f), Vec2(1.1f, 0.45f), Vec2(0.45f, -1.1f),
+                                Vec2(-0.45f, 1.1f)};
+  std::copy_n(all.begin(), SoftStepCount, steps.begin());
+  return steps;
+}();
 
 void Set(const Gl::Program& program, const char* name, const Mat4& value) {
   glUniformMatrix4fv(program.Uniform(name), 1, GL_FALSE, glm::value_ptr(value));
@@ -195,29 +216,12 @@ MeshPainter::DevicePartMesh::DevicePartMesh(const PartMesh& mesh) {
 MeshPainter::MeshPainter()
     : m_MostParts(PartsOfDevice()),
       m_PartsAlignment(PartsAlignment()),
-      m_Depth(DepthVertexShader, DepthFragmentShader, m_MostParts),
       m_Lit(LitVertexShader, LitFragmentShader, m_MostParts),
-      m_Shadowed(LitVertexShader, ShadowedFragmentShader, m_MostParts) {}
+      m_FlatShadows(FlatShadowVertexShader, FlatShadowFragmentShader, m_MostParts) {}
 
-void MeshPainter::PaintDepth(const MeshBatches& casters, const ModelGroups& groups, const Mat4& worldToClip,
-                             RenderStats& stats) {
-  UploadInstances(casters);
-  UploadParts(groups);
-  for (const Gl::Program* program : {&m_Depth.instanced, &m_Depth.grouped}) {
-    program->Use();
-    Set(*program, "worldToClip", worldToClip);
-  }
-  PaintGroups(std::span(m_Calls).first(m_FigureCalls), m_Depth.grouped, stats);
-  m_Depth.instanced.Use();
-  Paint(casters.Solid(), stats);
-  PaintGroups(std::span(m_Calls).subspan(m_FigureCalls), m_Depth.grouped, stats);
-}
-
-void MeshPainter::PaintLit(const MeshBatches& visible, const ModelGroups& groups, const Mat4& worldToClip,
-                           Vec3 viewDirection, const Daylight& light, const ShadowMap* shadows,
-                           RenderStats& stats) {
-  const Programs& programs = shadows ? m_Shadowed : m_Lit;
-  for (const Gl::Program* program : {&programs.instanced, &programs.grouped}) {
+void MeshPainter::PaintSolid(const MeshBatches& visible, const ModelGroups& groups, const Mat4& worldToClip,
+                             Vec3 viewDirection, const Daylight& light, RenderStats& stats) {
+  for (const Gl::Program* program : {&m_Lit.grouped, &m_Lit.instanced}) {
     program->Use();
     Set(*program, "worldToClip", worldToClip);
     Set(*program, "toSun", -light.direction);
@@ -226,30 +230,66 @@ void MeshPainter::PaintLit(const MeshBatches& visible, const ModelGroups& groups
     Set(*program, "sun", light.sun);
     Set(*program, "sky", light.sky);
     Set(*program, "ground", light.ground);
-    if (shadows) {
-      Set(*program, "worldToShadow", shadows->WorldToClip());
-      glUniform1f(program->Uniform("shadowTexel"), shadows->TexelSize());
-      glUniform1f(program->Uniform("blur"), 1.f / ShadowMap::Size);
-      glUniform1i(program->Uniform("shadowMap"), 0);
-    }
   }
-  if (shadows) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadows->Texture());
-  }
+  m_Stream = 0;
   UploadInstances(visible);
   UploadParts(groups);
-  PaintGroups(std::span(m_Calls).first(m_FigureCalls), programs.grouped, stats);
-  programs.instanced.Use();
-  Paint(visible.Solid(), stats);
-  PaintGroups(std::span(m_Calls).subspan(m_FigureCalls), programs.grouped, stats);
-  programs.instanced.Use();
+  const Calls& calls = m_Calls[m_Stream];
+  PaintGroups(std::span(calls.all).first(calls.figures), m_Lit.grouped, stats);
+  m_Lit.instanced.Use();
+  Paint(visible.Solid(), true, stats);
+  PaintGroups(std::span(calls.all).subspan(calls.figures), m_Lit.grouped, stats);
+}
+
+void MeshPainter::PaintTranslucent(const MeshBatches& visible, RenderStats& stats) {
+  m_Lit.instanced.Use();
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  Paint(visible.Translucent(), stats);
+  Paint(visible.Translucent(), true, stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+}
+
+void MeshPainter::PaintShadows(const MeshBatches& casters, const ModelGroups& groups, const Mat4& worldToClip,
+                               const Daylight& light, float softness, RenderStats& stats) {
+  const Vec3 shade = glm::pow(ShadeOfLevelGround(light), Vec3(1.f / static_cast<float>(SoftSteps.size())));
+  for (const Gl::Program* program : {&m_FlatShadows.instanced, &m_FlatShadows.grouped}) {
+    program->Use();
+    Set(*program, "worldToClip", worldToClip);
+    Set(*program, "sunTravel", light.direction);
+    Set(*program, "shade", shade);
+    glUniform1f(program->Uniform("floorHeight"), light.floor);
+  }
+  m_Stream = 1;
+  UploadInstances(casters);
+  UploadParts(groups);
+
+  // Each step darkens by its share and marks what it darkened in a stencil bit of its own, so that shadows
+  // that overlap darken only once.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_DST_COLOR, GL_ZERO);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+  for (size_t step = 0; step < SoftSteps.size(); ++step) {
+    const GLuint bit = 1u << step;
+    glStencilMask(bit);
+    glStencilFunc(GL_EQUAL, 0, bit);
+    const Vec2 shift = SoftSteps[step] * softness;
+    for (const Gl::Program* program : {&m_FlatShadows.instanced, &m_FlatShadows.grouped}) {
+      program->Use();
+      glUniform2f(program->Uniform("shift"), shift.x, shift.y);
+    }
+    PaintGroups(m_Calls[1].all, m_FlatShadows.grouped, stats);
+    m_FlatShadows.instanced.Use();
+    Paint(casters.Solid(), true, stats);
+  }
+  glDisable(GL_STENCIL_TEST);
+  glStencilMask(0xff);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  m_Stream = 0;
 }
 
 void MeshPainter::ReleaseUnused() {
@@ -261,7 +301,8 @@ void MeshPainter::UploadParts(const ModelGroups& groups) {
   // Each call's parts start where the device can bind them, and a whole block can be read from there.
   using Part = ModelGroups::Part;
   const GLintptr block = static_cast<GLintptr>(m_MostParts * sizeof(Part));
-  m_Calls.clear();
+  Calls& calls = m_Calls[m_Stream];
+  calls.all.clear();
   m_PartBytes.clear();
   GLintptr end = 0;
   const auto add = [&](std::span<const ModelGroups::Draw> draws) {
@@ -275,22 +316,17 @@ void MeshPainter::UploadParts(const ModelGroups& groups) {
         m_PartBytes.resize(offset + parts.size_bytes());
         std::memcpy(m_PartBytes.data() + offset, parts.data(), parts.size_bytes());
         end = offset + static_cast<GLintptr>(parts.size_bytes());
-        m_Calls.push_back({&draw, offset, instances});
+        calls.all.push_back({&draw, offset, instances});
       }
     }
   };
   add(groups.FigureDraws());
-  m_FigureCalls = m_Calls.size();
+  calls.figures = calls.all.size();
   add(groups.StretchDraws());
-  if (m_Calls.empty()) return;
+  if (calls.all.empty()) return;
 
-  const auto bytes = static_cast<GLsizeiptr>(m_Calls.back().offset + block);
-  glBindBuffer(GL_UNIFORM_BUFFER, m_Parts);
-  if (bytes > m_PartsCapacity) {
-    m_PartsCapacity = std::max(bytes, 2 * m_PartsCapacity);
-    glBufferData(GL_UNIFORM_BUFFER, m_PartsCapacity, nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(m_PartBytes.size()), m_PartBytes.data());
+  m_Parts[m_Stream].Fill(GL_UNIFORM_BUFFER, std::as_bytes(std::span(m_PartBytes)),
+                         static_cast<GLsizeiptr>(calls.all.back().offset + block));
 }
 
 void MeshPainter::PaintGroups(std::span<const GroupCall> calls, const Gl::Program& program,
@@ -304,7 +340,7 @@ void MeshPainter::PaintGroups(std::span<const GroupCall> calls, const Gl::Progra
   for (const auto& [draw, offset, instances] : calls) {
     const PartMesh& mesh = *draw->mesh;
     glBindVertexArray(m_PartMeshes.try_emplace(draw->mesh, mesh).first->second.layout);
-    glBindBufferRange(GL_UNIFORM_BUFFER, 0, m_Parts, offset, block);
+    glBindBufferRange(GL_UNIFORM_BUFFER, 0, m_Parts[m_Stream].buffer, offset, block);
     glUniform1i(partsPerInstance, draw->partsPerInstance);
     glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr, instances);
     Drew(instances * mesh.TriangleCount(), stats);
@@ -322,22 +358,26 @@ void MeshPainter::Drew(int triangles, RenderStats& stats) {
   m_Unflushed = 0;
 }
 
-void MeshPainter::UploadInstances(const MeshBatches& batches) {
+void MeshPainter::Stream::Fill(GLenum target, std::span<const std::byte> data, GLsizeiptr reserve) {
   // The buffer only grows, by doubling, so that the device does not free and take memory for it every pass.
-  const auto bytes = static_cast<GLsizeiptr>(batches.Instances().size_bytes());
-  glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
-  if (bytes > m_InstanceCapacity) {
-    m_InstanceCapacity = std::max(bytes, 2 * m_InstanceCapacity);
-    glBufferData(GL_ARRAY_BUFFER, m_InstanceCapacity, nullptr, GL_STREAM_DRAW);
+  const auto bytes = std::max(reserve, static_cast<GLsizeiptr>(data.size()));
+  glBindBuffer(target, buffer);
+  if (bytes > capacity) {
+    capacity = std::max(bytes, 2 * capacity);
+    glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batches.Instances().data());
+  glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size()), data.data());
 }
 
-void MeshPainter::Paint(std::span<const MeshBatches::Batch> batches, RenderStats& stats) {
-  glEnable(GL_CULL_FACE);
+void MeshPainter::UploadInstances(const MeshBatches& batches) {
+  m_Instances[m_Stream].Fill(GL_ARRAY_BUFFER, std::as_bytes(batches.Instances()), 0);
+}
+
+void MeshPainter::Paint(std::span<const MeshBatches::Batch> batches, bool cull, RenderStats& stats) {
+  if (cull) glEnable(GL_CULL_FACE);
   for (const auto& [mesh, mirrored, first, count] : batches) {
     glBindVertexArray(m_Meshes.try_emplace(mesh, *mesh).first->second.layout);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Instances[m_Stream].buffer);
     PointAtInstance(first);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh->TriangleCount(), GL_UNSIGNED_INT, nullptr, count);

@@ -5,7 +5,6 @@
 #include "platform/engine/render/MeshBatches.h"
 #include "platform/engine/render/ModelGroups.h"
 #include "platform/engine/render/RenderStats.h"
-#include "platform/engine/render/ShadowMap.h"
 
 #include <map>
 
@@ -21,11 +20,15 @@ class MeshPainter {
   /// How many parts one draw of a group may have on this device.
   int MostParts() const { return m_MostParts; }
 
-  void PaintDepth(const MeshBatches& casters, const ModelGroups& groups, const Mat4& worldToClip,
-                  RenderStats& stats);
-  /// With no shadow map, everything that faces the sun is lit.
-  void PaintLit(const MeshBatches& visible, const ModelGroups& groups, const Mat4& worldToClip,
-                Vec3 viewDirection, const Daylight& light, const ShadowMap* shadows, RenderStats& stats);
+  /// Everything that faces the sun is lit; `PaintShadows` then takes the sunlight from the ground.
+  void PaintSolid(const MeshBatches& visible, const ModelGroups& groups, const Mat4& worldToClip,
+                  Vec3 viewDirection, const Daylight& light, RenderStats& stats);
+  /// Needs the batches of the last `PaintSolid`.
+  void PaintTranslucent(const MeshBatches& visible, RenderStats& stats);
+  /// Darkens the ground that the last `PaintSolid` drew where the casters hide the sun from the floor, with
+  /// edges `softness` world units wide. Needs a stencil buffer that is clear.
+  void PaintShadows(const MeshBatches& casters, const ModelGroups& groups, const Mat4& worldToClip,
+                    const Daylight& light, float softness, RenderStats& stats);
 
   /// Frees the copies of meshes that no longer exist.
   void ReleaseUnused();
@@ -63,22 +66,34 @@ class MeshPainter {
 
   void UploadInstances(const MeshBatches& batches);
   void UploadParts(const ModelGroups& groups);
-  void Paint(std::span<const MeshBatches::Batch> batches, RenderStats& stats);
+  void Paint(std::span<const MeshBatches::Batch> batches, bool cull, RenderStats& stats);
   void PaintGroups(std::span<const GroupCall> calls, const Gl::Program& program, RenderStats& stats);
   void Drew(int triangles, RenderStats& stats);
 
   int m_MostParts;
   GLintptr m_PartsAlignment;
-  Programs m_Depth;
+  /// A buffer that is filled anew for each pass.
+  struct Stream {
+    /// Keeps room for at least `reserve` bytes.
+    void Fill(GLenum target, std::span<const std::byte> data, GLsizeiptr reserve);
+
+    Gl::Buffer buffer;
+    GLsizeiptr capacity = 0;
+  };
+
   Programs m_Lit;
-  Programs m_Shadowed;
-  Gl::Buffer m_Instances;
-  GLsizeiptr m_InstanceCapacity = 0;
-  Gl::Buffer m_Parts;
-  GLsizeiptr m_PartsCapacity = 0;
+  Programs m_FlatShadows;
+  /// The scene's pass and the shadows' have buffers of their own, so that neither waits for the other.
+  std::array<Stream, 2> m_Instances;
+  std::array<Stream, 2> m_Parts;
+  size_t m_Stream = 0;
   std::vector<std::byte> m_PartBytes;
-  std::vector<GroupCall> m_Calls;
-  size_t m_FigureCalls = 0;
+  /// The group calls of a pass: figures, then stretches.
+  struct Calls {
+    std::vector<GroupCall> all;
+    size_t figures = 0;
+  };
+  std::array<Calls, 2> m_Calls;
   int m_Unflushed = 0;
   std::map<std::weak_ptr<const Mesh>, DeviceMesh, std::owner_less<>> m_Meshes;
   std::map<std::weak_ptr<const PartMesh>, DevicePartMesh, std::owner_less<>> m_PartMeshes;

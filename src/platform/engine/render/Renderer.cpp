@@ -7,6 +7,7 @@
 #include "platform/engine/render/Roster.h"
 #include "platform/engine/render/SceneText.h"
 #include "platform/engine/render/Sun.h"
+#include "platform/engine/render/SunView.h"
 #include "platform/engine/render/Surface.h"
 #include "platform/engine/widgets/Canvas.h"
 
@@ -35,25 +36,22 @@ void Present(const Surface& screen, const Viewport& to) {
 }  // namespace
 
 struct Renderer::Device {
-  void DrawShadows(const Camera& camera, Vec3 sunDirection, RenderStats& stats) {
-    shadows.Begin(camera.WorldToClip(), sunDirection);
-    casting.Collect(camera, shadows.WorldToClip());
-    batches.CollectCasters(camera, shadows.WorldToClip(), casting);
-    meshes.PaintDepth(batches, casting, shadows.WorldToClip(), stats);
-  }
-
   void DrawScene(const Camera& camera, Surface& surface, RenderStats& stats) {
     const bool onScreen = !camera.Target();
     const Daylight light = onScreen ? Sun::CurrentLight() : Daylight{};
     const Mat4 worldToClip = camera.WorldToClip();
     glEnable(GL_DEPTH_TEST);
-    if (onScreen) DrawShadows(camera, light.direction, stats);
-
     surface.BeginScene(camera.Background());
     seen.Collect(camera, worldToClip);
     batches.CollectVisible(camera, seen);
-    meshes.PaintLit(batches, seen, worldToClip, camera.Object().Forward(), light,
-                    onScreen ? &shadows : nullptr, stats);
+    meshes.PaintSolid(batches, seen, worldToClip, camera.Object().Forward(), light, stats);
+    if (onScreen) {
+      sunView.Aim(worldToClip, light.direction);
+      casting.Collect(camera, sunView.WorldToClip());
+      casters.CollectCasters(camera, sunView.WorldToClip(), casting);
+      meshes.PaintShadows(casters, casting, worldToClip, light, sunView.Softness(), stats);
+    }
+    meshes.PaintTranslucent(batches, stats);
     sceneTexts.Clear();
     ListSceneTexts(sceneTexts, camera.Object().Rotation(), camera.Layers());
     overlay.PaintInScene(sceneTexts, worldToClip, stats);
@@ -67,8 +65,8 @@ struct Renderer::Device {
   ModelGroups casting{ModelGroups::Pass::Casting, meshes.MostParts()};
   ParticlePainter particles;
   OverlayPainter overlay;
-  ShadowMap shadows;
-  MeshBatches batches;
+  SunView sunView;
+  MeshBatches batches, casters;
   DrawList sceneTexts, widgets;
   std::optional<Surface> screen;
   /// Only the textures that are being shown hold memory on the device.

@@ -18,6 +18,7 @@ void Sun::Declare(Fields& fields) {
   fields.Field("color", m_Light.sun);
   fields.Field("sky", m_Light.sky);
   fields.Field("ground", m_Light.ground);
+  fields.Field("floor", m_Light.floor);
 }
 
 void Sun::OnEnable() {

@@ -23,7 +23,7 @@ Surface::Surface(int width, int height) : m_Width(width), m_Height(height) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, m_Scene);
   attach(GL_COLOR_ATTACHMENT0, m_SceneColor, GL_RGBA8, Samples);
-  attach(GL_DEPTH_ATTACHMENT, m_SceneDepth, GL_DEPTH_COMPONENT24, Samples);
+  attach(GL_DEPTH_STENCIL_ATTACHMENT, m_SceneDepth, GL_DEPTH24_STENCIL8, Samples);
   RequireComplete();
 
   glBindFramebuffer(GL_FRAMEBUFFER, m_Flat);
@@ -39,7 +39,8 @@ void Surface::BeginScene(Color background) {
   const float alpha = background.a;
   glClearColor(background.r * alpha, background.g * alpha, background.b * alpha, alpha);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glStencilMask(0xff);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Surface::EndScene() {

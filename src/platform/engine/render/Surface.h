@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// A picture on the graphics device. A scene is drawn into it with smooth edges; after `EndScene`
-/// flat drawing can go on over the result, with a stencil buffer.
+/// A picture on the graphics device. A scene is drawn into it with smooth edges and a stencil buffer;
+/// after `EndScene` flat drawing can go on over the result, with a stencil buffer of its own.
 class Surface {
  public:
   Surface(int width, int height);

@@ -47,6 +47,23 @@ TEST_F(RendererTest, TheSunKeepsColoursCastsShadowsAndMaterialsBrighten) {
   EXPECT_NEAR(ShownAt({1, 0, -5}).r, sunny.r * 1.4, 3);
 }
 
+TEST_F(RendererTest, OverlappingShadowsDarkenOnceAndWhatLiesFlatCastsNone) {
+  Spawn("at='0 20 0' rotate='90 0 0'", "<Camera orthoSize='10'/>");
+  Spawn("rotate='53 90 0'", "<Sun/>");
+  Spawn("", "<Model><Box size='40 0.1 40' color='#808080'/></Model>");
+  // The sun travels towards +x and down, 3 along for every 4 down: each box's shadow lies 3 units past it.
+  Spawn("at='-2 4 5'", "<Model><Box size='2'/></Model>");
+  Spawn("at='-2.5 4 5'", "<Model><Box size='2'/></Model>");
+  Spawn("at='-2 4 -5'", "<Model><Box size='2'/></Model>");
+  Spawn("at='5 0.03 0'", "<Model><Box size='4 0.02 4' color='#808080'/></Model>");
+
+  const Rgb sunny = ShownAt({-6, 0, 0});
+  const Rgb single = ShownAt({1, 0, -5}), overlap = ShownAt({1, 0, 5});
+  EXPECT_LT(single.r, sunny.r - 25);
+  EXPECT_EQ(overlap, single);
+  EXPECT_EQ(ShownAt({5, 0, 0}), sunny) << "a tile on the ground casts no shadow onto it";
+}
+
 TEST_F(RendererTest, ATextureIsDrawnOnlyWhileShownAndIsClearAroundItsModels) {
   Spawn("", "<Camera background='#0000FF'/>");
   const Camera& preview = *Spawn("at='1000 0 -10'", "<Camera target='400 400'/>").Get<Camera>();

@@ -1,4 +1,4 @@
-#include "platform/engine/render/ShadowMap.h"
+#include "platform/engine/render/SunView.h"
 
 #include "platform/engine/render/Bounds.h"
 
@@ -14,7 +14,7 @@ constexpr float LowestReceiver = -3;
 constexpr float HighestReceiver = 10;
 /// How far towards the sun a caster may stand.
 constexpr float CasterReach = 50;
-/// The map grows in steps, so that shadows hold still during a zoom.
+/// The view grows in steps, so that the soft edges hold still during a zoom.
 constexpr float SizeStep = 8;
 
 Vec3 Unproject(const Mat4& clipToWorld, Vec3 clip) {
@@ -38,15 +38,8 @@ Bounds Receivers(const Mat4& clipToWorld, const Mat4& worldToSun) {
 
 }  // namespace
 
-ShadowMap::ShadowMap() {
-  Gl::AllocateTexture(m_Depth, GL_DEPTH_COMPONENT16, Size, Size);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_Depth, 0);
-}
-
-void ShadowMap::Begin(const Mat4& cameraWorldToClip, Vec3 sunDirection) {
-  // Rolling the map to match the screen wastes the fewest texels.
+void SunView::Aim(const Mat4& cameraWorldToClip, Vec3 sunDirection) {
+  // Rolling the view to match the screen keeps it small.
   const Mat4 clipToWorld = glm::inverse(cameraWorldToClip);
   Vec3 up = glm::cross(sunDirection, glm::normalize(Vec3(clipToWorld[0])));
   if (glm::length(up) < 0.01f) up = Vec3(clipToWorld[1]);
@@ -54,17 +47,11 @@ void ShadowMap::Begin(const Mat4& cameraWorldToClip, Vec3 sunDirection) {
 
   const Bounds box = Receivers(clipToWorld, worldToSun);
   const Vec2 size = glm::ceil(Vec2(box.Size()) / SizeStep + 0.1f) * SizeStep;
-  const Vec2 texel = size / static_cast<float>(Size);
-  // Moving by whole texels keeps the edges from crawling during a pan.
-  const Vec2 low = glm::floor((Vec2(box.Center()) - size / 2.f) / texel) * texel, high = low + size;
+  const Vec2 step = size / static_cast<float>(Steps);
+  const Vec2 low = Vec2(box.Center()) - size / 2.f, high = low + size;
   m_WorldToClip =
       glm::orthoLH_NO(low.x, high.x, low.y, high.y, box.min.z - CasterReach, box.max.z + 1) * worldToSun;
-  m_TexelSize = std::max(texel.x, texel.y);
-
-  glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-  glViewport(0, 0, Size, Size);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  m_StepSize = std::max(step.x, step.y);
 }
 
 }  // namespace Engine
