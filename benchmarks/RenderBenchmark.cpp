@@ -9,6 +9,8 @@
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/scene/World.h"
 
+#include <stdexcept>
+
 namespace Engine {
 namespace {
 
@@ -40,11 +42,53 @@ void DrawGrove(benchmark::State& state) {
 }
 BENCHMARK(DrawGrove)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// The parts of the island's frame that can be left out in turn, to see what each costs.
+enum class Stage { None, Shadows, GroundAndSea, Decor, Shops, People, AllMeshes };
+
+/// The objects that hold a stage's models.
+std::vector<SceneObject*> Holders(Stage stage) {
+  SceneObject& root = World::Current().Root();
+  const auto named = [&](std::string_view name) {
+    SceneObject* found = root.Search(name, Among::All);
+    if (!found) throw std::runtime_error(fmt::format("no object {} on the island", name));
+    return found;
+  };
+  std::vector<SceneObject*> ground;
+  for (const char* name : {"Ground", "Surf", "Shallows", "Sea", "Crests1", "Crests2"})
+    ground.push_back(named(name));
+  std::vector<SceneObject*> decor;
+  for (const auto& child : named("Island")->Children())
+    if (std::ranges::find(ground, child.get()) == ground.end()) decor.push_back(child.get());
+  switch (stage) {
+    case Stage::GroundAndSea:
+      return ground;
+    case Stage::Decor:
+      return decor;
+    case Stage::Shops:
+      return {named("ShopGroup")};
+    case Stage::People:
+      return {named("VisitorGroup")};
+    case Stage::AllMeshes:
+      return {named("Island"),       named("IslandMap"),    named("DefaultGroup"), named("ShopGroup"),
+              named("VisitorGroup"), named("EmotionGroup"), named("FoodGroup")};
+    default:
+      return {};
+  }
+}
+
 /// Budget: 16 ms. The game's own screen at 540 x 960 over a full island with both boosts and the crowd of
-/// the turbo, in its usual view; a frame of logic runs between two drawings, as in play.
+/// the turbo, in its usual view; a frame of logic runs between two drawings, as in play. The argument leaves
+/// out one stage of the drawing: compare each with the whole frame and with `DrawGrove` of the same run. The
+/// island goes on playing without what is hidden.
 void DrawFullIsland(benchmark::State& state) {
   const Window window("Island", PixelSize{540, 960}, Window::Mode::Offscreen);
   Benchmarks::FullIsland island;
+  const auto stage = static_cast<Stage>(state.range(0));
+  if (stage == Stage::Shadows)
+    Templates::Current().InstantiateText("<Object rotate='52.95 24.44 0'><Sun shadows='false'/></Object>",
+                                         island.World().Root());
+  // What is left out stays hidden throughout, so that the lasting models are merged as usual.
+  for (SceneObject* object : Holders(stage)) object->SetActive(false);
   Renderer renderer;
   const auto draw = [&] {
     renderer.Draw({0, 0, 540, 960});
@@ -65,7 +109,11 @@ void DrawFullIsland(benchmark::State& state) {
   state.counters["triangles"] = renderer.Stats().triangles;
   state.counters["visitors"] = island.Game()->VisitorCount();
 }
-BENCHMARK(DrawFullIsland)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawFullIsland)
+    ->ArgName("without")
+    ->DenseRange(0, static_cast<int>(Stage::AllMeshes))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace Engine

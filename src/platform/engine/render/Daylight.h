@@ -14,6 +14,7 @@ struct Daylight {
   Color ground{0.8f, 0.73f, 0.72f, 1};
   /// The height of the ground that shadows fall on, just above its top.
   float floor = 0.06f;
+  bool shadows = true;
 };
 
 }  // namespace Engine

@@ -12,8 +12,11 @@
 namespace Engine {
 namespace {
 
-/// The side of a stretch of ground, in world units.
-constexpr float StretchSize = 14;
+/// The side of a stretch of ground, in world units: the sun sees more of the island than the camera does, so
+/// its stretches are larger.
+float StretchSize(ModelGroups::Pass pass) {
+  return pass == ModelGroups::Pass::Seen ? 40 : 200;
+}
 /// A mesh wider than a stretch is cut along the stretches once it has this many triangles.
 constexpr int CutFrom = 64;
 /// How many frames a model must be shown before it joins a stretch.
@@ -36,9 +39,7 @@ bool IsSolid(const Model& model) {
   return !model.GetMesh()->IsTranslucent() && model.Tint().a >= 1;
 }
 
-int Cell(float coordinate) {
-  return static_cast<int>(std::floor(coordinate / StretchSize));
-}
+
 
 Bounds BoundsOf(const Mesh& mesh, std::span<const Mesh::Index> triangles) {
   if (triangles.empty()) return mesh.LocalBounds();
@@ -111,6 +112,9 @@ void ModelGroups::Update() {
       continue;
     }
     if (std::exchange(stretch->second.dirty, false)) {
+      // Small things first, so that the ground they hide is never shaded.
+      std::ranges::stable_sort(stretch->second.members, {},
+                               [](const Member& member) { return glm::length(member.bounds.Size()); });
       auto mesh = std::make_shared<PartMesh>();
       for (size_t part = 0; part < stretch->second.members.size(); ++part) {
         const Member& member = stretch->second.members[part];
@@ -128,7 +132,9 @@ void ModelGroups::Join(const Model& model) {
   const Mat4& world = model.Object().Matrix();
   const int layer = model.Object().Layer();
   const Bounds box = mesh->LocalBounds().Transformed(world);
-  const bool wide = std::max(box.Size().x, box.Size().z) > StretchSize;
+  const float size = StretchSize(m_Pass);
+  const auto Cell = [&](float coordinate) { return static_cast<int>(std::floor(coordinate / size)); };
+  const bool wide = std::max(box.Size().x, box.Size().z) > size;
   if (!wide || mesh->TriangleCount() < CutFrom) {
     AddMember({layer, Cell(box.Center().x), Cell(box.Center().z), 0},
               {&model, mesh, {}, mesh->LocalBounds()});

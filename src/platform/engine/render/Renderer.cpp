@@ -45,7 +45,7 @@ struct Renderer::Device {
     seen.Collect(camera, worldToClip);
     batches.CollectVisible(camera, seen);
     meshes.PaintSolid(batches, seen, worldToClip, camera.Object().Forward(), light, stats);
-    if (onScreen) {
+    if (onScreen && light.shadows) {
       sunView.Aim(worldToClip, light.direction);
       casting.Collect(camera, sunView.WorldToClip());
       casters.CollectCasters(camera, sunView.WorldToClip(), casting);

@@ -19,6 +19,7 @@ void Sun::Declare(Fields& fields) {
   fields.Field("sky", m_Light.sky);
   fields.Field("ground", m_Light.ground);
   fields.Field("floor", m_Light.floor);
+  fields.Field("shadows", m_Light.shadows);
 }
 
 void Sun::OnEnable() {
