@@ -184,12 +184,12 @@ TEST_F(ModelGroupsTest, LastingModelsJoinTheirStretchAndThoseThatChangeLeaveIt) 
 }
 
 TEST_F(ModelGroupsTest, AWideMeshIsCutAlongTheStretchesAndOnlyWhatIsInViewIsDrawn) {
-  // A strip of 40 boxes from x -100 to 100: the camera sees only its middle.
-  Spawn("", "<Model><Box size='1 1 1' at='-97.5 0 0' step='5 0 0' repeat='40'/></Model>");
+  // A strip of 200 boxes from x -500 to 500: the camera sees only its middle.
+  Spawn("", "<Model><Box size='1 1 1' at='-497.5 0 0' step='5 0 0' repeat='200'/></Model>");
   Run(40);
   const int drawn = Triangles(m_Groups.StretchDraws());
   EXPECT_GT(drawn, 0);
-  EXPECT_LT(drawn, 40 * 12 / 4);
+  EXPECT_LT(drawn, 200 * 12 / 4);
   EXPECT_TRUE(m_Batches.Solid().empty());
 }
 
