@@ -4,6 +4,8 @@
 
 #include <array>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace Engine {
 
@@ -23,6 +25,8 @@ struct Bounds {
 
   /// The smallest box around this one after an affine transform. This one must not be empty.
   Bounds Transformed(const Mat4& matrix) const;
+  /// This one grown by the shadow that it casts along `sunTravel`, which points down, onto the level `floor`.
+  Bounds WithShadow(Vec3 sunTravel, float floor) const;
 };
 
 /// The volume that a camera or the sun sees.
@@ -30,11 +34,17 @@ class Frustum {
  public:
   explicit Frustum(const Mat4& worldToClip);
 
+  /// From now on a box also touches the volume when its shadow on the floor does.
+  void CatchShadows(Vec3 sunTravel, float floor);
+
   /// False only if the box lies wholly outside.
   bool Touches(const Bounds& box) const;
 
  private:
+  bool TouchesBox(const Bounds& box) const;
+
   std::array<Vec4, 6> m_InwardPlanes;
+  std::optional<std::pair<Vec3, float>> m_Shadows;
 };
 
 }  // namespace Engine

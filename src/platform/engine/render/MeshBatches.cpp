@@ -12,17 +12,15 @@
 namespace Engine {
 
 void MeshBatches::CollectVisible(const Camera& camera, const ModelGroups& groups) {
-  Collect(camera, camera.WorldToClip(), false, groups);
+  Collect(camera, camera.WorldToClip(), Frustum(camera.WorldToClip()), false, groups);
 }
 
-void MeshBatches::CollectCasters(const Camera& camera, const Mat4& sunWorldToClip,
-                                 const ModelGroups& groups) {
-  Collect(camera, sunWorldToClip, true, groups);
+void MeshBatches::CollectCasters(const Camera& camera, const Frustum& view, const ModelGroups& groups) {
+  Collect(camera, camera.WorldToClip(), view, true, groups);
 }
 
-void MeshBatches::Collect(const Camera& camera, const Mat4& worldToClip, bool castersOnly,
-                          const ModelGroups& groups) {
-  const Frustum view(worldToClip);
+void MeshBatches::Collect(const Camera& camera, const Mat4& worldToClip, const Frustum& view,
+                          bool castersOnly, const ModelGroups& groups) {
   m_Entries.clear();
   for (const Model* model : Roster<Model>::Current()) {
     const Mesh* mesh = model->GetMesh().get();

@@ -33,8 +33,8 @@ class MeshBatches {
   /// Starts afresh with what lies in the view and is not drawn by the groups; the memory is kept from frame
   /// to frame.
   void CollectVisible(const Camera& camera, const ModelGroups& groups);
-  /// The same, for a view from the sun: only solid models that cast a shadow.
-  void CollectCasters(const Camera& camera, const Mat4& sunWorldToClip, const ModelGroups& groups);
+  /// The same for the solid models that cast a shadow, culled by a view that catches shadows.
+  void CollectCasters(const Camera& camera, const Frustum& view, const ModelGroups& groups);
 
   std::span<const Instance> Instances() const { return m_Instances; }
   /// Small things come first, so that the ground they hide is never shaded.
@@ -51,7 +51,8 @@ class MeshBatches {
     const Model* model;
   };
 
-  void Collect(const Camera& camera, const Mat4& worldToClip, bool castersOnly, const ModelGroups& groups);
+  void Collect(const Camera& camera, const Mat4& worldToClip, const Frustum& view, bool castersOnly,
+               const ModelGroups& groups);
   void AddToBatch(const Entry& entry);
 
   std::vector<Entry> m_Entries;

@@ -102,13 +102,17 @@ uniform vec2 shift;
 void main() {
   ReadPart();
   vec3 world = position * worldRows;
-  // What lies below the floor casts nothing on it: it sinks out of sight under the ground.
-  if (world.y < floorHeight) {
-    world.y -= 1.0;
-  } else {
+  vec3 n = normalToWorld * normal;
+  // Below the floor, the foot of a wall stays where it stands, and what lies flat sinks out of sight under
+  // the ground, so that it casts nothing.
+  if (world.y >= floorHeight) {
     world += sunTravel * ((floorHeight - world.y) / sunTravel.y);
-    world.xz += shift;
+  } else if (abs(n.y) < 0.7 * length(n)) {
+    world.y = floorHeight;
+  } else {
+    world.y -= 1.0;
   }
+  world.xz += shift;
   gl_Position = worldToClip * vec4(world, 1.0);
 })";
 

@@ -15,7 +15,7 @@ namespace {
 /// The side of a stretch of ground, in world units: the sun sees more of the island than the camera does, so
 /// its stretches are larger.
 float StretchSize(ModelGroups::Pass pass) {
-  return pass == ModelGroups::Pass::Seen ? 40 : 200;
+  return pass == ModelGroups::Pass::Seen ? 40 : 60;
 }
 /// A mesh wider than a stretch is cut along the stretches once it has this many triangles.
 constexpr int CutFrom = 64;
@@ -38,8 +38,6 @@ ModelGroups::Part MakePart(const Model& model) {
 bool IsSolid(const Model& model) {
   return !model.GetMesh()->IsTranslucent() && model.Tint().a >= 1;
 }
-
-
 
 Bounds BoundsOf(const Mesh& mesh, std::span<const Mesh::Index> triangles) {
   if (triangles.empty()) return mesh.LocalBounds();
@@ -171,8 +169,7 @@ void ModelGroups::Leave(const Model& model) {
       stretch.dirty = true;
 }
 
-void ModelGroups::Collect(const Camera& camera, const Mat4& worldToClip) {
-  const Frustum view(worldToClip);
+void ModelGroups::Collect(const Camera& camera, const Frustum& view) {
   m_Taken.clear();
   m_Parts.clear();
   m_Draws.clear();

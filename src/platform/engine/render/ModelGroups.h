@@ -65,7 +65,7 @@ class ModelGroups {
   /// Once a frame, before any collecting: follows which models have come, gone or changed.
   void Update();
   /// What the camera's pass draws of the groups, culled by the view.
-  void Collect(const Camera& camera, const Mat4& worldToClip);
+  void Collect(const Camera& camera, const Frustum& view);
 
   /// Whether the model is drawn by the groups in the pass last collected, or hidden with its group.
   bool Takes(const Model& model) const { return m_Taken.contains(&model); }

@@ -42,13 +42,15 @@ struct Renderer::Device {
     const Mat4 worldToClip = camera.WorldToClip();
     glEnable(GL_DEPTH_TEST);
     surface.BeginScene(camera.Background());
-    seen.Collect(camera, worldToClip);
+    seen.Collect(camera, Frustum(worldToClip));
     batches.CollectVisible(camera, seen);
     meshes.PaintSolid(batches, seen, worldToClip, camera.Object().Forward(), light, stats);
     if (onScreen && light.shadows) {
       sunView.Aim(worldToClip, light.direction);
-      casting.Collect(camera, sunView.WorldToClip());
-      casters.CollectCasters(camera, sunView.WorldToClip(), casting);
+      Frustum shadowsInView(worldToClip);
+      shadowsInView.CatchShadows(light.direction, light.floor);
+      casting.Collect(camera, shadowsInView);
+      casters.CollectCasters(camera, shadowsInView, casting);
       meshes.PaintShadows(casters, casting, worldToClip, light, sunView.Softness(), stats);
     }
     meshes.PaintTranslucent(batches, stats);

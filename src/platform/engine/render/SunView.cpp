@@ -12,8 +12,6 @@ namespace {
 /// Shadows fall on what lies between these heights.
 constexpr float LowestReceiver = -3;
 constexpr float HighestReceiver = 10;
-/// How far towards the sun a caster may stand.
-constexpr float CasterReach = 50;
 /// The view grows in steps, so that the soft edges hold still during a zoom.
 constexpr float SizeStep = 8;
 
@@ -48,9 +46,6 @@ void SunView::Aim(const Mat4& cameraWorldToClip, Vec3 sunDirection) {
   const Bounds box = Receivers(clipToWorld, worldToSun);
   const Vec2 size = glm::ceil(Vec2(box.Size()) / SizeStep + 0.1f) * SizeStep;
   const Vec2 step = size / static_cast<float>(Steps);
-  const Vec2 low = Vec2(box.Center()) - size / 2.f, high = low + size;
-  m_WorldToClip =
-      glm::orthoLH_NO(low.x, high.x, low.y, high.y, box.min.z - CasterReach, box.max.z + 1) * worldToSun;
   m_StepSize = std::max(step.x, step.y);
 }
 

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// The sun's view of the ground that one camera sees: what lies in it may cast a shadow into the picture.
+/// The sun's view of the ground that one camera sees, which sets how soft the shadows' edges are.
 class SunView {
  public:
   /// How finely the shadows' soft edges are drawn: the view is this many steps across.
@@ -13,12 +13,10 @@ class SunView {
   /// Aims the view at the camera's.
   void Aim(const Mat4& cameraWorldToClip, Vec3 sunDirection);
 
-  const Mat4& WorldToClip() const { return m_WorldToClip; }
   /// The width of a shadow's soft edge, in world units.
   float Softness() const { return m_StepSize; }
 
  private:
-  Mat4 m_WorldToClip{1};
   float m_StepSize = 0;
 };
 

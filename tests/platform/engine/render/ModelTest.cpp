@@ -110,7 +110,7 @@ class ModelGroupsTest : public RenderFixture {
       m_World.RunFrame();
       m_Groups.Update();
     }
-    m_Groups.Collect(*m_Camera, m_Camera->WorldToClip());
+    m_Groups.Collect(*m_Camera, Frustum(m_Camera->WorldToClip()));
     m_Batches.CollectVisible(*m_Camera, m_Groups);
   }
 

@@ -64,6 +64,17 @@ TEST_F(RendererTest, OverlappingShadowsDarkenOnceAndWhatLiesFlatCastsNone) {
   EXPECT_EQ(ShownAt({5, 0, 0}), sunny) << "a tile on the ground casts no shadow onto it";
 }
 
+TEST_F(RendererTest, ACasterOutOfSightStillShadowsWhatIsInSight) {
+  Spawn("at='0 20 0' rotate='90 0 0'", "<Camera orthoSize='10'/>");
+  Spawn("rotate='53 90 0'", "<Sun/>");
+  Spawn("", "<Model shadow='false'><Box size='60 0.1 60' color='#808080'/></Model>");
+  // The view reaches 5.6 to either side; the pole, 8 high at x -9, shades the ground from its foot out to x
+  // -3.
+  Spawn("at='-9 4 0'", "<Model><Box size='1 8 1'/></Model>");
+  const int sunny = ShownAt({-4, 0, 4}).r;
+  for (const float x : {-5.f, -4.f, -3.2f}) EXPECT_LT(ShownAt({x, 0, 0}).r, sunny - 25) << x;
+}
+
 TEST_F(RendererTest, ATextureIsDrawnOnlyWhileShownAndIsClearAroundItsModels) {
   Spawn("", "<Camera background='#0000FF'/>");
   const Camera& preview = *Spawn("at='1000 0 -10'", "<Camera target='400 400'/>").Get<Camera>();
