@@ -61,10 +61,11 @@ TEST_F(HudGrants, AGrantIsOwnedAtOnceAndCountedAsTheFastestIconLands) {
   const std::string shown = counter()->Content();
   hud->AddCoin(5, &Button());
   EXPECT_EQ(GameEntry::playerData->coin.Value(), coin + 5);
-  // At most 14 icons: a last step of 0.067, so 1 / 0.067 frames and half a second, then a roll of 0.8 s.
+  // 10 to 14 icons: a last step of 0.052 to 0.064, so 1 / step frames and half a second (0.76 to 0.82 s),
+  // then a roll of 0.8 s.
   m_World.RunFor(0.70f);
   EXPECT_EQ(counter()->Content(), shown);
-  m_World.RunFor(0.9f);
+  m_World.RunFor(1.0f);
   EXPECT_EQ(counter()->Content(), std::to_string(coin + 5));
 }
 
