@@ -382,57 +382,149 @@ def dish(name, x=0, y=0, scale=1.0):
 
 
 # ---------------------------------------------------------------- portraits
-KEEPERS = {  # hair, skin, shirt, accent
-    "poppy": ("#E8638C", "#FFD9B8", "#FFFFFF", "bun"),
-    "bruno": ("#5A3A22", "#E8B98C", "#9A6238", "beard"),
-    "dottie": ("#F39A3C", "#FFE0C4", "#FF8FC8", "curls"),
-    "marzi": ("#2B2B3A", "#F5CBA7", "#6FD1C4", "bob"),
-    "kiwi": ("#7BC142", "#FFDCC0", "#FFC533", "spiky"),
-    "hank": ("#8A8277", "#E8B98C", "#D9573A", "cap"),
-    "nina": ("#C23B5A", "#FFD9B8", "#4AAEF5", "long"),
-    "koji": ("#1E1E28", "#F2C9A0", "#FFFFFF", "band"),
-    "chef": ("#5A3A22", "#FFD9B8", "#FFFFFF", "toque"),
-    "waiter": ("#2B2B3A", "#E8B98C", "#3A2A1A", "bow"),
-    "sailor": ("#F5D76E", "#FFDCC0", "#2A6FBF", "sailor"),
-    "tourist": ("#8B5A2B", "#F5CBA7", "#62C947", "sunhat"),
+def face(skin, cheeks="#FF8FA8", eyes=True):
+    """A round face with rosy cheeks, eyes and a smile."""
+    body = (f'<circle cx="50" cy="48" r="22" fill="{skin}"/>'
+            f'<circle cx="36" cy="56" r="4" fill="{cheeks}" fill-opacity="0.6"/>'
+            f'<circle cx="64" cy="56" r="4" fill="{cheeks}" fill-opacity="0.6"/>'
+            '<path d="M44 59 C47 63 53 63 56 59" stroke="#3A2A1A" stroke-width="2.6" fill="none" '
+            'stroke-linecap="round"/>')
+    if eyes:
+        body += '<circle cx="42" cy="49" r="3.4" fill="#3A2A1A"/><circle cx="58" cy="49" r="3.4" fill="#3A2A1A"/>'
+    return body
+
+
+def shoulders(shirt, edge, skin, collar=""):
+    """Shoulders in the figure's top, its neck and whatever it wears at the throat."""
+    return (f'<path d="M14 100 C14 76 86 76 86 100 Z" fill="{shirt}"/>'
+            f'<path d="M14 100 C14 90 86 90 86 100 Z" fill="{edge}"/>'
+            f'<rect x="44" y="64" width="12" height="13" rx="3" fill="{skin}"/>' + collar)
+
+
+# Each keeper's portrait, drawn after the figure that stands for it: the same skin, hair, hat and clothes.
+KEEPERS = {
+    "poppy": lambda: (shoulders("#FF8CBB", "#F0578F", "#FFDCC4",
+                                '<path d="M36 78 L50 88 L64 78 L60 76 L50 82 L40 76 Z" fill="#FFFFFF"/>')
+                      + '<path d="M24 46 C22 14 78 14 76 46 C72 34 28 34 24 46 Z" fill="#F2893A"/>'
+                      + face("#FFDCC4")
+                      + '<path d="M28 42 C30 22 70 22 72 42 C62 30 40 30 28 42 Z" fill="#F2893A"/>'
+                      + '<circle cx="24" cy="22" r="11" fill="#F2893A"/><circle cx="76" cy="22" r="11" fill="#F2893A"/>'
+                      + '<circle cx="27" cy="19" r="4" fill="#FFFFFF" fill-opacity="0.25"/>'
+                      '<circle cx="79" cy="19" r="4" fill="#FFFFFF" fill-opacity="0.25"/>'),
+    "bruno": lambda: (shoulders("#E0483E", "#C23A32", "#D9A066",
+                                '<path d="M30 84 H70 M28 92 H72 M40 78 V100 M60 78 V100" stroke="#8E2420" '
+                                'stroke-width="3"/>')
+                      + face("#D9A066")
+                      + '<path d="M28 50 C28 82 72 82 72 50 C66 60 34 60 28 50 Z" fill="#6B4226"/>'
+                      + '<path d="M40 58 C44 55 56 55 60 58 C56 61 44 61 40 58 Z" fill="#54321C"/>'
+                      + '<path d="M25 38 C25 12 75 12 75 38 Z" fill="#2BB3A3"/>'
+                      + '<rect x="23" y="32" width="54" height="9" rx="4" fill="#1E9486"/>'
+                      + '<circle cx="50" cy="11" r="7" fill="#FFFFFF"/>'),
+    "dottie": lambda: (shoulders("#C4A8EC", "#A68BD6", "#FADBC8",
+                                 '<path d="M40 77 L50 100 L60 77 Z" fill="#FFFFFF"/>'
+                                 '<circle cx="50" cy="86" r="2" fill="#8C5BB0"/><circle cx="50" cy="94" r="2" '
+                                 'fill="#8C5BB0"/>')
+                       + '<path d="M24 50 C20 18 80 18 76 50 C72 36 28 36 24 50 Z" fill="#F4F4FA"/>'
+                       + face("#FADBC8")
+                       + '<path d="M28 42 C30 24 70 24 72 42 C62 32 40 32 28 42 Z" fill="#F4F4FA"/>'
+                       + '<circle cx="50" cy="16" r="11" fill="#F4F4FA"/><circle cx="50" cy="16" r="11" fill="none" '
+                       'stroke="#CFCFDC" stroke-width="2"/>'
+                       + '<circle cx="42" cy="49" r="7" fill="none" stroke="#C9962E" stroke-width="2.4"/>'
+                       '<circle cx="58" cy="49" r="7" fill="none" stroke="#C9962E" stroke-width="2.4"/>'
+                       '<path d="M49 49 H51" stroke="#C9962E" stroke-width="2.4"/>'),
+    "marzi": lambda: (shoulders("#FFD23E", "#F5B82A", "#8D5524")
+                      + '<circle cx="50" cy="34" r="32" fill="#3A2418"/>'
+                      + '<circle cx="26" cy="56" r="12" fill="#3A2418"/><circle cx="74" cy="56" r="12" fill="#3A2418"/>'
+                      + face("#8D5524", cheeks="#FF5D8F")
+                      + '<path d="M30 40 C32 28 68 28 70 40 C60 34 40 34 30 40 Z" fill="#3A2418"/>'
+                      + '<circle cx="27" cy="62" r="5" fill="none" stroke="#FFC933" stroke-width="2.6"/>'
+                      '<circle cx="73" cy="62" r="5" fill="none" stroke="#FFC933" stroke-width="2.6"/>'),
+    "kiwi": lambda: (shoulders("#7BCB4F", "#5FB33A", "#E8B58A",
+                               '<path d="M30 78 C30 92 70 92 70 78" stroke="#6ABB40" stroke-width="6" fill="none"/>'
+                               '<path d="M44 84 V96 M56 84 V96" stroke="#FFFFFF" stroke-width="2.4" '
+                               'stroke-linecap="round"/>')
+                     + face("#E8B58A")
+                     + '<path d="M28 44 C26 30 34 28 40 32 C46 26 56 26 62 32 C68 28 74 30 72 44 C64 36 36 36 28 44 Z" '
+                     'fill="#5C3B24"/>'
+                     + '<path d="M26 34 C26 12 74 12 74 34 Z" fill="#E63946"/>'
+                     + '<path d="M66 30 C76 26 86 30 86 36 L72 36 Z" fill="#C22A36"/>'
+                     + '<rect x="24" y="30" width="52" height="6" rx="3" fill="#C22A36"/>'),
+    "hank": lambda: (shoulders("#35558F", "#26406E", "#F3CBA5",
+                               '<path d="M40 77 L50 98 L60 77 Z" fill="#FFFFFF"/>'
+                               '<path d="M47 79 H53 L55 96 L50 100 L45 96 Z" fill="#D63A3A"/>'
+                               '<path d="M40 77 L46 100 H36 Z M60 77 L54 100 H64 Z" fill="#26406E"/>')
+                     + face("#F3CBA5")
+                     + '<path d="M27 50 C26 40 30 36 32 36 L32 48 Z M73 50 C74 40 70 36 68 36 L68 48 Z" '
+                     'fill="#C8C8CC"/>'
+                     + '<ellipse cx="44" cy="32" rx="9" ry="4" fill="#FFFFFF" fill-opacity="0.35"/>'
+                     + '<path d="M38 58 C42 54 58 54 62 58 C58 62 52 58 50 58 C48 58 42 62 38 58 Z" fill="#C8C8CC"/>'),
+    "nina": lambda: (shoulders("#3EC9DB", "#28AFC2", "#EBC09B",
+                               '<path d="M42 77 L50 88 L58 77" stroke="#FFFFFF" stroke-width="4" fill="none"/>'
+                               '<path d="M50 88 V100" stroke="#FFFFFF" stroke-width="3"/>')
+                     + '<path d="M70 30 C92 34 90 64 80 78 C82 60 78 44 68 38 Z" fill="#9B5DE5"/>'
+                     + '<path d="M26 44 C24 16 76 16 74 44 Z" fill="#9B5DE5"/>'
+                     + face("#EBC09B")
+                     + '<path d="M28 42 C32 22 68 22 72 42 C62 30 38 30 28 42 Z" fill="#9B5DE5"/>'
+                     + '<path d="M24 44 C24 12 76 12 76 44" stroke="#FFFFFF" stroke-width="5" fill="none"/>'
+                     + '<rect x="18" y="40" width="12" height="18" rx="5" fill="#FF5D8F"/>'
+                     '<rect x="70" y="40" width="12" height="18" rx="5" fill="#FF5D8F"/>'),
+    "koji": lambda: (shoulders("#FF8A3D", "#E8702A", "#F6D3B3",
+                               '<path d="M24 80 C26 88 28 94 30 100 M76 80 C74 88 72 94 70 100" stroke="#3B7DD8" '
+                               'stroke-width="7" fill="none"/>')
+                     + face("#F6D3B3")
+                     + '<path d="M26 44 L22 26 L34 30 L34 12 L44 24 L50 6 L56 24 L66 12 L66 30 L78 26 L74 44 '
+                     'C66 32 34 32 26 44 Z" fill="#2B2B38"/>'),
+    "chef": lambda: (shoulders("#FFFFFF", "#E4E4EA", "#E9B98F",
+                               '<path d="M36 76 L50 86 L64 76 L60 90 L50 86 L40 90 Z" fill="#E63946"/>'
+                               '<circle cx="40" cy="94" r="2.4" fill="#3A3F4A"/><circle cx="60" cy="94" r="2.4" '
+                               'fill="#3A3F4A"/>')
+                     + face("#E9B98F")
+                     + '<path d="M38 58 C42 53 50 56 50 56 C50 56 58 53 62 58 C56 60 50 58 50 58 C50 58 44 60 38 58 Z" '
+                     'fill="#4A3020"/>'
+                     + '<path d="M28 40 C30 30 70 30 72 40 C62 36 38 36 28 40 Z" fill="#4A3020"/>'
+                     + '<rect x="32" y="14" width="36" height="22" rx="4" fill="#FFFFFF"/>'
+                     '<circle cx="36" cy="12" r="10" fill="#FFFFFF"/><circle cx="64" cy="12" r="10" fill="#FFFFFF"/>'
+                     '<circle cx="50" cy="7" r="11" fill="#FFFFFF"/>'
+                     '<rect x="30" y="30" width="40" height="7" rx="3" fill="#E4E4EA"/>'),
+    "waiter": lambda: (shoulders("#2B2B33", "#1C1A22", "#A86B45",
+                                 '<path d="M38 77 L50 100 L62 77 Z" fill="#FFFFFF"/>'
+                                 '<path d="M40 78 L50 83 L40 88 Z M60 78 L50 83 L60 88 Z" fill="#D62839"/>'
+                                 '<circle cx="50" cy="92" r="2" fill="#E8C35A"/>')
+                       + face("#A86B45")
+                       + '<path d="M26 44 C22 16 78 16 74 44 C70 30 44 26 26 44 Z" fill="#1C1A22"/>'
+                       + '<path d="M36 24 C48 20 62 22 70 30" stroke="#FFFFFF" stroke-opacity="0.3" stroke-width="3" '
+                       'fill="none"/>'),
+    "sailor": lambda: (shoulders("#FFFFFF", "#E4E4EA", "#C98B5E",
+                                 '<path d="M18 88 H82 M16 96 H84" stroke="#2F5FB3" stroke-width="4"/>'
+                                 '<path d="M32 78 L50 92 L68 78 L74 86 L50 100 L26 86 Z" fill="#24325F"/>'
+                                 '<path d="M44 84 L50 92 L56 84 L54 98 L50 94 L46 98 Z" fill="#E63946"/>')
+                       + face("#C98B5E")
+                       + '<path d="M28 50 C28 78 72 78 72 50 C66 60 34 60 28 50 Z" fill="#D9773A"/>'
+                       + '<path d="M28 28 H72 L68 14 H32 Z" fill="#FFFFFF"/>'
+                       + '<rect x="26" y="26" width="48" height="8" rx="2" fill="#24325F"/>'
+                       + '<path d="M28 36 C30 33 34 33 36 36" stroke="#D9773A" stroke-width="3" fill="none"/>'
+                       '<path d="M64 36 C66 33 70 33 72 36" stroke="#D9773A" stroke-width="3" fill="none"/>'),
+    "tourist": lambda: (shoulders("#FF9E3D", "#E8842A", "#FFC4A8",
+                                  '<circle cx="28" cy="90" r="4" fill="#FFF4C2"/><circle cx="72" cy="88" r="4" '
+                                  'fill="#FFF4C2"/><circle cx="40" cy="96" r="3" fill="#FFF4C2"/>'
+                                  '<path d="M38 78 C44 90 56 90 62 78" stroke="#2B2B33" stroke-width="2.4" fill="none"/>'
+                                  '<rect x="43" y="86" width="14" height="10" rx="2" fill="#2B2B33"/>'
+                                  '<circle cx="50" cy="91" r="3" fill="#9FB8D6"/>')
+                        + face("#FFC4A8", cheeks="#FF9C84", eyes=False)
+                        + '<rect x="34" y="43" width="14" height="10" rx="4" fill="#1E1E24"/>'
+                        '<rect x="52" y="43" width="14" height="10" rx="4" fill="#1E1E24"/>'
+                        '<path d="M48 47 H52" stroke="#1E1E24" stroke-width="2.4"/>'
+                        + '<ellipse cx="50" cy="32" rx="42" ry="9" fill="#F6D77A"/>'
+                        + '<path d="M30 32 C30 8 70 8 70 32 Z" fill="#F6D77A"/>'
+                        + '<rect x="30" y="25" width="40" height="6" fill="#E63946"/>'
+                        + '<ellipse cx="50" cy="34" rx="40" ry="4" fill="#B88A5A" fill-opacity="0.35"/>'),
 }
 
 
-def portrait(hair, skin, shirt, style):
-    top = {
-        "bun": f'<circle cx="50" cy="16" r="11" fill="{hair}"/>',
-        "cap": f'<path d="M24 34 C24 12 76 12 76 34 Z" fill="{shirt}"/><rect x="50" y="28" width="32" height="7" '
-               f'rx="3" fill="{shirt}"/>',
-        "toque": '<rect x="32" y="6" width="36" height="26" rx="6" fill="#FFFFFF"/><circle cx="38" cy="10" r="10" '
-                 'fill="#FFFFFF"/><circle cx="62" cy="10" r="10" fill="#FFFFFF"/><circle cx="50" cy="6" r="11" '
-                 'fill="#FFFFFF"/>',
-        "sailor": '<path d="M26 28 H74 L70 16 H30 Z" fill="#FFFFFF"/><rect x="26" y="26" width="48" height="6" '
-                  'fill="#2A6FBF"/>',
-        "sunhat": f'<ellipse cx="50" cy="28" rx="38" ry="8" fill="#F5D76E"/><path d="M32 28 C32 8 68 8 68 28 Z" '
-                  f'fill="#F5D76E"/><rect x="32" y="22" width="36" height="5" fill="{shirt}"/>',
-        "band": f'<rect x="26" y="28" width="48" height="7" fill="#F4563F"/>',
-    }.get(style, "")
-    extra = {
-        "beard": f'<path d="M30 54 C32 76 68 76 70 54 C62 62 38 62 30 54 Z" fill="{hair}"/>',
-        "bow": '<path d="M40 82 L50 86 L40 90 Z M60 82 L50 86 L60 90 Z" fill="#F4563F"/>',
-        "curls": "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="{hair}"/>' for x, y in
-                         ((28, 34), (26, 48), (72, 34), (74, 48), (36, 22), (64, 22), (50, 18))),
-        "long": f'<rect x="24" y="36" width="10" height="34" rx="5" fill="{hair}"/><rect x="66" y="36" width="10" '
-                f'height="34" rx="5" fill="{hair}"/>',
-        "spiky": f'<path d="M28 32 L32 12 L42 26 L50 8 L58 26 L68 12 L72 32 Z" fill="{hair}"/>',
-    }.get(style, "")
+def portrait(figure):
+    """A keeper's head and shoulders on a sky-blue disc."""
     return ('<circle cx="50" cy="50" r="48" fill="#FFF6E0"/><circle cx="50" cy="50" r="44" fill="#BFE6F7"/>'
-            f'<path d="M16 100 C16 72 84 72 84 100 Z" fill="{shirt}"/>'
-            f'<path d="M16 100 C16 72 84 72 84 100" stroke="#000000" stroke-opacity="0.1" stroke-width="3" fill="none"/>'
-            f'<rect x="44" y="62" width="12" height="12" fill="{skin}"/>'
-            f'<path d="M26 40 C26 12 74 12 74 40 Z" fill="{hair}"/>'
-            f'<circle cx="50" cy="46" r="22" fill="{skin}"/>' + extra +
-            f'<path d="M28 40 C30 24 70 24 72 40 C60 32 40 32 28 40 Z" fill="{hair}"/>' + top +
-            '<circle cx="42" cy="48" r="3.4" fill="#3A2A1A"/><circle cx="58" cy="48" r="3.4" fill="#3A2A1A"/>'
-            '<circle cx="36" cy="56" r="4" fill="#FF8FA8" fill-opacity="0.6"/><circle cx="64" cy="56" r="4" '
-            'fill="#FF8FA8" fill-opacity="0.6"/>'
-            '<path d="M44 58 C47 62 53 62 56 58" stroke="#3A2A1A" stroke-width="2.6" fill="none" '
-            'stroke-linecap="round"/>')
+            + figure())
 
 
 # ---------------------------------------------------------------- cards, shops, tasks
@@ -505,7 +597,7 @@ TASKS = {
     "task_service": lambda: '<circle cx="48" cy="34" r="16" fill="#FFD9B8"/><path d="M18 86 C18 56 78 56 78 86 Z" '
                             'fill="#4AAEF5"/><path d="M40 36 C44 42 52 42 56 36" stroke="#3A2A1A" stroke-width="3" '
                             'fill="none"/>',
-    "task_keepers": lambda: f'<g transform="scale(0.96)">{portrait("#E8638C", "#FFD9B8", "#FFFFFF", "bun")}</g>',
+    "task_keepers": lambda: f'<g transform="scale(0.96)">{portrait(KEEPERS["poppy"])}</g>',
     "task_bonus": lambda: f'<polygon points="{star(48, 48, 42, 18)}" fill="#C9861A" transform="translate(0 4)"/>'
                           f'<polygon points="{star(48, 48, 42, 18)}" fill="#FFC533"/>',
     "task_video": lambda: video(),
@@ -648,7 +740,7 @@ def pictures():
     for name, inner in specials.items():
         write("cards", name, 120, 166, card(inner, 3))
     for name, looks in KEEPERS.items():
-        write("avatars", f"avatar_{name}", 100, 100, portrait(*looks))
+        write("avatars", f"avatar_{name}", 100, 100, portrait(looks))
     for name, draw in TASKS.items():
         write("tasks", name, 96, 96, draw())
 

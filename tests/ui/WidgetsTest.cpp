@@ -158,6 +158,24 @@ TEST_F(WidgetsTest, AKeeperModelIsMadeOnceAndAMissingOneLeavesThePreviewEmpty) {
   EXPECT_EQ(turntable.Object().ChildCount(), 1);
 }
 
+TEST_F(WidgetsTest, AKeeperTurnsItsBackQuicklyAndShowsItsFaceMostOfTheTime) {
+  WriteAsset(UIDianzhang::ModelAsset(7), R"(<Object><Model><Sphere/></Model></Object>)");
+  SceneObject& screen = Make(R"(<Object name="Turntable"><UIDianzhang backSpeed="8" z="150"/></Object>)");
+  auto& turntable = *screen.Find("Turntable")->Get<UIDianzhang>();
+  turntable.OnPlay(7);
+  int facing = 0, frames = 0;
+  float turned = 0, last = turntable.z;
+  while (turned < 720) {
+    m_World.RunFor(1.0f / 60);
+    turned += turntable.z >= last ? turntable.z - last : turntable.z;
+    last = turntable.z;
+    ++frames;
+    if (std::abs(turntable.z - 180) < 90) ++facing;
+  }
+  EXPECT_GT(facing, frames * 3 / 4) << "the face shows for most of two whole turns";
+  EXPECT_LT(frames, 2 * 60 * 360 / 50) << "the back half goes by faster";
+}
+
 TEST_F(WidgetsTest, TheBubblesStayWhileEitherIsWantedAndTheBalloonCrossesTheScreen) {
   SceneObject& screen = Make(R"(
     <Object name="Bubbles"><UIBubble particle="Particles"/>

@@ -1,6 +1,7 @@
 #include "ui/core/previews/Previews.h"
 
 #include <fmt/format.h>
+#include <cmath>
 
 #include "platform/engine/assets/Assets.h"
 #include "platform/engine/assets/Fields.h"
@@ -162,6 +163,8 @@ void UIDianzhang::Declare(Engine::Fields& fields) {
   fields.Field("basePos", basePos);
   fields.Field("baseRot", baseRot);
   fields.Field("speed", speed);
+  fields.Field("backSpeed", backSpeed);
+  fields.Field("z", z);
 }
 
 void UIDianzhang::Init(RawImage& rawImage) {
@@ -202,7 +205,11 @@ void UIDianzhang::OnPlay(int id) {
 void UIDianzhang::OnFrame(float elapsed) {
   if (!CanRotatiion || !nowTs) return;
   if (z > 360) z = 0;
-  z += elapsed * speed;
+  // Eases from the full speed at the face to backSpeed times it at the back, so the face shows most of a
+  // turn.
+  const float back = (1 + std::cos(glm::radians(z))) / 2;
+  const float away = back * back;
+  z += elapsed * speed * (1 + (backSpeed - 1) * away);
   nowTs->SetLocalRotation(Engine::Euler({baseRot.x, z, baseRot.z}));
 }
 

@@ -100,6 +100,9 @@ class UIDianzhang : public Engine::SceneBehaviour {
   Engine::Vec3 basePos{-0.05f, -0.8f, 1.8f};
   Engine::Vec3 baseRot{0, 180, 0};
   float speed = 50;
+  /// How many times faster the model turns with its back to the camera than facing it; 1 turns it evenly.
+  float backSpeed = 1;
+  /// The turn angle in degrees: a model faces the camera at 180 and shows its back at 0.
   float z = 0;
 
   void Init(Engine::RawImage& rawImage);

@@ -1,5 +1,8 @@
 #include "ui/rewards/magic/KeeperLook.h"
 
+#include <cmath>
+
+#include "platform/framework/text/Format.h"
 #include "progression/keepers/MagicStoreKeeperData.h"
 
 namespace KeeperLook {
@@ -18,6 +21,15 @@ std::string Avatar(const Halvora::MagicStoreKeeperData& keeper) {
 
 std::string DishIcon(const Halvora::MagicStoreKeeperData& keeper) {
   return "icon_" + AfterDot(keeper.FavName());
+}
+
+std::string Decimal(float value) {
+  // The general form turns to powers of ten at 10^7; whole digits read as the amount they are.
+  return Framework::Format(std::abs(value) < 1e7f ? "{0}" : "{0:f0}", value);
+}
+
+std::string Bonus(float bonus) {
+  return "X" + Decimal(bonus);
 }
 
 }  // namespace KeeperLook

@@ -150,7 +150,7 @@ void UI_Magic::RenderRow(size_t k) {
     show("dianzhang/unlock", true);
     show("dianzhang/lock", false);
     show("dianzhang/RawImage", false);
-    text("dianzhang/unlock/shouyi/num", Framework::Format("X{0}", keeper->Addition()));
+    text("dianzhang/unlock/shouyi/num", KeeperLook::Bonus(keeper->Addition()));
     sprite("dianzhang/unlock/zuiai/icon", KeeperLook::DishIcon(*keeper));
     text("dianzhang/unlock/Level", GameEntry::Localization().GetString("magic.item.level", keeper->Level()));
     text("dianzhang/unlock/name", keeper->Name());
@@ -192,7 +192,7 @@ void UI_Magic::DouziFreshen() {
   const int beans = game ? game->islandData().Reputation() : 0;
   Text_douzi->SetContent("X" + std::to_string(beans));
   const float bonus = game ? game->islandData().MagicStoreKeeperAddition() : 0;
-  Text_shouyi->SetContent(Framework::Format("X{0}", bonus + 1));
+  Text_shouyi->SetContent(KeeperLook::Bonus(bonus + 1));
 }
 
 const UI_Magic::Keeper* UI_Magic::RowKeeper(const Engine::SceneObject& row) const {

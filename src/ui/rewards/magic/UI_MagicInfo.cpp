@@ -94,15 +94,16 @@ void UI_MagicInfo::OnClose(const Framework::UserData&) {
 void UI_MagicInfo::Render() {
   const auto& keeper = *dto.magic;
   const auto& texts = GameEntry::Localization();
-  Text_now->SetContent(Framework::Format("X{0}", keeper.Addition()));
-  Text_next->SetContent(Framework::Format("X{0}", keeper.NextLevelAddition()));
+  Text_now->SetContent(KeeperLook::Bonus(keeper.Addition()));
+  Text_next->SetContent(KeeperLook::Bonus(keeper.NextLevelAddition()));
   Text_infoName->SetContent(keeper.Name());
-  Text_infoShouyi->SetContent(Framework::Format("X{0}", keeper.Addition()));
+  Text_infoShouyi->SetContent(KeeperLook::Bonus(keeper.Addition()));
   Icon_info->SetSprite(
       Engine::SpriteAtlas::Load(Engine::SpriteAtlas::Shared).Find(KeeperLook::DishIcon(keeper)));
   const DRCommodity* dish = keeper.FavoriteCommodity();
   Text_food->SetContent(texts.GetString(dish ? dish->Name() : keeper.FavName()));
-  Text_zuiaishoyi->SetContent(texts.GetString("magic.item.shouyi", keeper.CommodityAddition()));
+  Text_zuiaishoyi->SetContent(
+      texts.GetString("magic.item.shouyi", KeeperLook::Decimal(keeper.CommodityAddition())));
   const ShopGame* game = dto.game ? dto.game : ShopGame::CurrentGame;
   const bool affordable = game && game->islandData().Reputation() >= keeper.UpgradeCost();
   btn_LevelUp->SetActive(affordable);
