@@ -351,8 +351,8 @@ def common(p, counter_y, counter_z, top, keeper_y, keeper_z, heap_at, centre_z):
         Obj("till", Node("SceneText", text="1.2K", height=1.3, outline=5, outlineColor="#4A2A12",
                          color="#FFE65C", facesCamera=True), at=(0, top + 0.9, centre_z)),
         money(heap_at),
-        # A paid bill rises from just over the counter, 2.5 at most, and stays under the till above the dish.
-        Obj("popupMoney", at=(0, counter_y + 0.6, counter_z)),
+        # A paid bill rises from the money heap, beside the shop and well clear of the till above the dish.
+        Obj("popupMoney", at=(-heap_at[0] - 0.6, heap_at[1] + 1, heap_at[2] - 2)),
         Obj("upgradeFlag", at=(0, top + 2.2, centre_z)),
         Obj("storeKeeper", at=(1, keeper_y, keeper_z)),
         Obj("OpenEffect",

@@ -20,6 +20,7 @@
 #include "platform/services/Mediation.h"
 #include "progression/video/AdvertisementComponent.h"
 #include "replay/Checks.h"
+#include "replay/Labels.h"
 #include "replay/ObjectPath.h"
 #include "replay/Pace.h"
 #include "simulation/game/ShopGame.h"
@@ -344,6 +345,8 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"expect", Expect},
     {"above", Above},
     {"inside", Inside},
+    {"labels", [](Player&, Words& words) { CheckLabels(words.Empty() ? nullptr : &ActiveAt(words.Next())); }},
+    {"bring", [](Player& player, Words& words) { BringToMiddle(player, ActiveAt(words.Next())); }},
     {"flag", Flag},
     {"tree",
      [](Player&, Words& words) {
