@@ -76,6 +76,15 @@ def kit():
           '<rect width="40" height="40" rx="20" fill="#D38E12"/>'
           '<rect width="40" height="30" rx="15" fill="#FFCF3D"/>'
           '<rect x="8" y="5" width="24" height="8" rx="4" fill="#FFFFFF" fill-opacity="0.5"/>', "19 19 19 19")
+    # A hollow fill: what a bar would gain, shown before it is gained.
+    write("kit", "fill_preview", 40, 40,
+          '<rect x="2" y="2" width="36" height="36" rx="18" fill="#9BE27C" fill-opacity="0.22" stroke="#B8F09A" '
+          'stroke-width="4" stroke-opacity="0.85"/>', "19 19 19 19")
+    # The medal that carries a card's level.
+    write("kit", "card_level", 56, 60,
+          '<circle cx="28" cy="32" r="27" fill="#A87A1E"/><circle cx="28" cy="28" r="27" fill="#F2C14E"/>'
+          '<circle cx="28" cy="28" r="21" fill="#FFF6E0"/><path d="M12 22 A17 17 0 0 1 44 22" fill="none" '
+          'stroke="#FFFFFF" stroke-width="3" stroke-opacity="0.8" stroke-linecap="round"/>')
     # The selected tab is lit in the header's orange, so that it stands out from the cream panel below it.
     write("kit", "tab_on", 96, 96,
           '<rect width="96" height="96" rx="30" fill="#F39A3C"/>'
@@ -447,8 +456,10 @@ KEEPERS = {
                      + '<path d="M28 44 C26 30 34 28 40 32 C46 26 56 26 62 32 C68 28 74 30 72 44 C64 36 36 36 28 44 Z" '
                      'fill="#5C3B24"/>'
                      + '<path d="M26 34 C26 12 74 12 74 34 Z" fill="#E63946"/>'
-                     + '<path d="M66 30 C76 26 86 30 86 36 L72 36 Z" fill="#C22A36"/>'
-                     + '<rect x="24" y="30" width="52" height="6" rx="3" fill="#C22A36"/>'),
+                     + '<rect x="24" y="30" width="52" height="6" rx="3" fill="#C22A36"/>'
+                     # Worn backwards: the strap's opening shows over the brow, the peak lies behind.
+                     + '<path d="M42 36 C42 26 58 26 58 36 Z" fill="#5C3B24"/>'
+                     + '<path d="M42 33 H58" stroke="#C22A36" stroke-width="2"/>'),
     "hank": lambda: (shoulders("#35558F", "#26406E", "#F3CBA5",
                                '<path d="M40 77 L50 98 L60 77 Z" fill="#FFFFFF"/>'
                                '<path d="M47 79 H53 L55 96 L50 100 L45 96 Z" fill="#D63A3A"/>'
