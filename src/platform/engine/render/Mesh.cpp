@@ -49,7 +49,14 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
   }
   for (size_t i = 0; i < other.m_Indices.size(); i += 3)
     AddTriangle(first + other.m_Indices[i], first + other.m_Indices[i + 1], first + other.m_Indices[i + 2]);
+  // An affine copy of a convex solid is convex.
+  for (const Piece& piece : other.m_ConvexPieces)
+    m_ConvexPieces.push_back({first + piece.first, piece.count});
   m_Translucent |= other.m_Translucent;
+}
+
+void Mesh::MarkConvex() {
+  m_ConvexPieces = {{0, static_cast<Index>(m_Vertices.size())}};
 }
 
 void Mesh::Paint(Color bottom, Color top) {
@@ -72,6 +79,9 @@ Mesh Mesh::Faceted() const {
       faceted.m_Vertices.push_back({corner.position, normal, corner.color});
   }
   std::iota(faceted.m_Indices.begin(), faceted.m_Indices.end(), Index{0});
+  const bool wholeConvex = m_ConvexPieces.size() == 1 && m_ConvexPieces[0].count == m_Vertices.size();
+  faceted.m_ConvexPieces.clear();
+  if (wholeConvex) faceted.MarkConvex();
   return faceted;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Model.h"
 #include "platform/engine/render/Roster.h"
+#include "platform/engine/render/ShadowOutline.h"
 #include "platform/engine/tween/Animator.h"
 
 #include <algorithm>
@@ -87,10 +88,14 @@ void ModelGroups::Update() {
     }
     if (added) {
       const Animator* animator = model->Object().GetAbove<Animator>();
-      sighting = {mesh, m_Frame, m_Frame, false, animator ? &animator->Object() : nullptr};
+      sighting = {mesh, m_Frame, m_Frame, false, {}, animator ? &animator->Object() : nullptr};
     }
     sighting.last = m_Frame;
     if (sighting.figure) continue;
+    if (sighting.member && sighting.placement && *sighting.placement != model->Object().Matrix()) {
+      sighting.placement.reset();
+      CastWhole(*model);
+    }
     if (!Qualifies(*model)) {
       if (sighting.member) Leave(*model);
       sighting.first = m_Frame;
@@ -116,7 +121,13 @@ void ModelGroups::Update() {
       auto mesh = std::make_shared<PartMesh>();
       for (size_t part = 0; part < stretch->second.members.size(); ++part) {
         const Member& member = stretch->second.members[part];
-        mesh->Add(*member.mesh, static_cast<float>(part), member.triangles);
+        if (member.outlined) {
+          const std::vector<Mesh::Index> casting =
+              ShadowTriangles(*member.mesh, member.model->Object().Matrix(), m_SunTravel, m_Floor);
+          if (!casting.empty()) mesh->Add(*member.mesh, static_cast<float>(part), casting);
+        } else {
+          mesh->Add(*member.mesh, static_cast<float>(part), member.triangles);
+        }
       }
       stretch->second.mesh = std::move(mesh);
     }
@@ -124,18 +135,29 @@ void ModelGroups::Update() {
   }
 }
 
+void ModelGroups::Aim(const Daylight& light) {
+  if (light.direction == m_SunTravel && light.floor == m_Floor) return;
+  m_SunTravel = light.direction;
+  m_Floor = light.floor;
+  for (auto& [key, stretch] : m_Stretches) stretch.dirty = true;
+}
+
 void ModelGroups::Join(const Model& model) {
-  m_Sightings.at(&model).member = true;
-  const std::shared_ptr<const Mesh>& mesh = model.GetMesh();
   const Mat4& world = model.Object().Matrix();
+  Sighting& sighting = m_Sightings.at(&model);
+  sighting.member = true;
+  sighting.placement.reset();
+  const std::shared_ptr<const Mesh>& mesh = model.GetMesh();
   const int layer = model.Object().Layer();
   const Bounds box = mesh->LocalBounds().Transformed(world);
   const float size = StretchSize(m_Pass);
   const auto Cell = [&](float coordinate) { return static_cast<int>(std::floor(coordinate / size)); };
   const bool wide = std::max(box.Size().x, box.Size().z) > size;
   if (!wide || mesh->TriangleCount() < CutFrom) {
+    const bool outlined = m_Pass == Pass::Casting && !mesh->ConvexPieces().empty();
+    if (outlined) sighting.placement = world;
     AddMember({layer, Cell(box.Center().x), Cell(box.Center().z), 0},
-              {&model, mesh, {}, mesh->LocalBounds()});
+              {&model, mesh, {}, mesh->LocalBounds(), outlined});
     return;
   }
   // Each triangle goes to the stretch that holds its middle.
@@ -151,7 +173,7 @@ void ModelGroups::Join(const Model& model) {
   }
   for (auto& [cell, triangles] : pieces) {
     const Bounds local = BoundsOf(*mesh, triangles);
-    AddMember({layer, cell.first, cell.second, 0}, {&model, mesh, std::move(triangles), local});
+    AddMember({layer, cell.first, cell.second, 0}, {&model, mesh, std::move(triangles), local, false});
   }
 }
 
@@ -160,6 +182,12 @@ void ModelGroups::AddMember(StretchKey key, Member member) {
   Stretch& stretch = m_Stretches[key];
   stretch.members.push_back(std::move(member));
   stretch.dirty = true;
+}
+
+void ModelGroups::CastWhole(const Model& model) {
+  for (auto& [key, stretch] : m_Stretches)
+    for (Member& member : stretch.members)
+      if (member.model == &model && std::exchange(member.outlined, false)) stretch.dirty = true;
 }
 
 void ModelGroups::Leave(const Model& model) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/engine/render/Daylight.h"
 #include "platform/engine/render/Mesh.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -38,7 +40,8 @@ struct PartMesh {
 ///
 /// A model joins a stretch only after it has been shown for a while, so that what comes and goes quickly
 /// never makes a stretch be merged again; until then, and whenever it is translucent or mirrored, it is drawn
-/// alone.
+/// alone. The casting pass's stretches hold only the outlines of the lasting models' shadows along the sun,
+/// worked out where each model stood when it joined; one that moves from there casts with its whole shape.
 class ModelGroups {
  public:
   /// The placement and look of one part, laid out as the shaders read it.
@@ -64,6 +67,8 @@ class ModelGroups {
 
   /// Once a frame, before any collecting: follows which models have come, gone or changed.
   void Update();
+  /// The sun that the casting pass's shadows fall along; a change of it merges the stretches anew.
+  void Aim(const Daylight& light);
   /// What the camera's pass draws of the groups, culled by the view.
   void Collect(const Camera& camera, const Frustum& view);
 
@@ -81,6 +86,8 @@ class ModelGroups {
     /// The corners of the member's triangles in this stretch; empty for all of them.
     std::vector<Mesh::Index> triangles;
     Bounds bounds;
+    /// Whether it casts by the outline of its shadow rather than with its whole shape.
+    bool outlined;
   };
   using StretchKey = std::tuple<int, int, int, int>;
   struct Stretch {
@@ -93,6 +100,8 @@ class ModelGroups {
     long first;
     long last;
     bool member;
+    /// Where the model stood when it joined its stretch, while its shadow's outline holds.
+    std::optional<Mat4> placement;
     /// The animated object that the model is a part of, if any.
     const SceneObject* figure;
   };
@@ -106,11 +115,14 @@ class ModelGroups {
   bool Qualifies(const Model& model) const;
   void Join(const Model& model);
   void AddMember(StretchKey key, Member member);
+  void CastWhole(const Model& model);
   void Leave(const Model& model);
   void CollectFigures(const Camera& camera, const Frustum& view);
 
   Pass m_Pass;
   size_t m_MostParts;
+  Vec3 m_SunTravel{0, -1, 0};
+  float m_Floor = 0;
   long m_Frame = 0;
   std::unordered_map<const Model*, Sighting> m_Sightings;
   std::map<StretchKey, Stretch> m_Stretches;

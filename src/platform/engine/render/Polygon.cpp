@@ -40,6 +40,13 @@ Polygon Tidied(Polygon polygon) {
   return polygon;
 }
 
+bool IsConvex(const Polygon& polygon) {
+  constexpr float Straight = 1e-6f;
+  for (size_t i = 0; i < polygon.size(); ++i)
+    if (Turn(Before(polygon, i), polygon[i], After(polygon, i)) < -Straight) return false;
+  return true;
+}
+
 Polygon CornersCut(const Polygon& polygon) {
   Polygon cut;
   for (size_t i = 0; i < polygon.size(); ++i)

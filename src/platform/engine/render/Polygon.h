@@ -13,6 +13,9 @@ using Polygon = std::vector<Vec2>;
 /// The same figure without repeated corners, running counter-clockwise.
 Polygon Tidied(Polygon polygon);
 
+/// Whether no corner of a tidy polygon turns inwards.
+bool IsConvex(const Polygon& polygon);
+
 /// Cuts off every corner; a few rounds of it make a smooth curve.
 Polygon CornersCut(const Polygon& polygon);
 

@@ -97,6 +97,7 @@ void Renderer::Draw(const Viewport& viewport) {
   const Vec2 screenSize = World::Current().ScreenSize();
 
   device.seen.Update();
+  device.casting.Aim(Sun::CurrentLight());
   device.casting.Update();
   // Listing the widgets marks the textures that they show.
   device.widgets.Clear();

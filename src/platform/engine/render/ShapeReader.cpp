@@ -4,6 +4,8 @@
 #include "platform/engine/render/Shapes.h"
 
 #include <fmt/core.h>
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
@@ -45,6 +47,21 @@ Polygon ReadPolygon(Fields& fields) {
   return polygon;
 }
 
+/// Whether a solid turned about its axis is convex: the turn is whole or at most half of one, and the turned
+/// profile is convex and reaches the axis at its lowest and at its highest, so that it leaves no hole.
+bool TurnsConvex(const Polygon& profile, Shapes::Sweep sweep) {
+  constexpr float OnAxis = 1e-4f;
+  if (sweep.degrees < 360 && sweep.degrees > 180) return false;
+  const Polygon tidy = Tidied(profile);
+  if (tidy.size() < 3 || !IsConvex(tidy)) return false;
+  const auto [lowest, highest] = std::ranges::minmax(tidy, {}, [](Vec2 point) { return point.y; });
+  const auto reaches = [&](float y) {
+    return std::ranges::any_of(tidy, [&](Vec2 p) { return p.y == y && std::abs(p.x) < OnAxis; });
+  };
+  return reaches(lowest.y) && reaches(highest.y);
+}
+
+/// The solid, marked convex where it is.
 Mesh ReadSolid(Fields& fields) {
   const std::string& kind = fields.Node().kind;
   const auto radius = [&] { return ReadLength(fields, "radius", 0.5f); };
@@ -56,21 +73,44 @@ Mesh ReadSolid(Fields& fields) {
     fields.Field("caps", value);
     return value;
   };
+  const auto convex = [](Mesh mesh, bool isConvex) {
+    if (isConvex) mesh.MarkConvex();
+    return mesh;
+  };
+  const auto wholeOrHalf = [](Shapes::Sweep sweep) { return sweep.degrees >= 360 || sweep.degrees <= 180; };
 
   if (kind == "Box") {
     Vec3 size(1);
     fields.Field("size", size);
-    return Shapes::Box(glm::abs(size), round());
+    return convex(Shapes::Box(glm::abs(size), round()), true);
   }
-  if (kind == "Cylinder")
-    return Shapes::Cylinder(radius(), ReadLength(fields, "top", radius()), height(), round(),
-                            ReadSweep(fields), caps());
-  if (kind == "Cone") return Shapes::Cylinder(radius(), 0, height(), round(), ReadSweep(fields), caps());
-  if (kind == "Sphere") return Shapes::Sphere(radius(), ReadSweep(fields), rings(2));
+  if (kind == "Cylinder" || kind == "Cone") {
+    const float bottom = radius();
+    const float top = kind == "Cone" ? 0 : ReadLength(fields, "top", bottom);
+    const float length = height(), rounding = round();
+    const Shapes::Sweep sweep = ReadSweep(fields);
+    const bool closed = caps();
+    return convex(Shapes::Cylinder(bottom, top, length, rounding, sweep, closed),
+                  closed && wholeOrHalf(sweep));
+  }
+  if (kind == "Sphere") {
+    const Shapes::Sweep sweep = ReadSweep(fields);
+    return convex(Shapes::Sphere(radius(), sweep, rings(2)), wholeOrHalf(sweep));
+  }
   if (kind == "Torus")
     return Shapes::Torus(radius(), ReadLength(fields, "tube", 0.2f), ReadSweep(fields), rings(3));
-  if (kind == "Lathe") return Shapes::Lathe(ReadPolygon(fields), ReadSweep(fields), caps());
-  if (kind == "Extrusion") return Shapes::Extrusion(ReadPolygon(fields), height(), round());
+  if (kind == "Lathe") {
+    Polygon profile = ReadPolygon(fields);
+    const Shapes::Sweep sweep = ReadSweep(fields);
+    const bool closed = caps(), isConvex = closed && TurnsConvex(profile, sweep);
+    return convex(Shapes::Lathe(std::move(profile), sweep, closed), isConvex);
+  }
+  if (kind == "Extrusion") {
+    Polygon outline = ReadPolygon(fields);
+    const bool isConvex = IsConvex(Tidied(outline));
+    const float length = height();
+    return convex(Shapes::Extrusion(std::move(outline), length, round()), isConvex);
+  }
   fields.Fail(fmt::format("unknown shape '{}'", kind));
 }
 

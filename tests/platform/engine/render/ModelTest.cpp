@@ -7,6 +7,10 @@
 #include "platform/engine/render/MeshBatches.h"
 #include "platform/engine/render/ModelGroups.h"
 #include "platform/engine/render/RenderFixture.h"
+#include "platform/engine/render/ShadowOutline.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <ranges>
 
 namespace Engine {
 namespace {
@@ -102,6 +106,72 @@ TEST_F(ModelTest, EqualModelsShareABatchAndUnseenOnesAreLeftOut) {
   EXPECT_EQ(batches.Translucent()[0].mesh, batches.Solid()[0].mesh) << "the farther one comes first";
 }
 
+/// Which of the points are covered by the triangles that face up once pressed onto the floor along the sun,
+/// as the shadow pass draws them.
+std::vector<bool> Shaded(const Mesh& mesh, std::span<const Mesh::Index> triangles, const Mat4& world,
+                         Vec3 sun, float floor, std::span<const Vec2> points) {
+  const auto pressed = [&](Mesh::Index i) {
+    const Vec3 at = Vec3(world * Vec4(mesh.Vertices()[i].position, 1));
+    const Vec3 onFloor = at + sun * ((floor - at.y) / sun.y);
+    return Vec2(onFloor.x, onFloor.z);
+  };
+  // Positive for a face up, as a mesh's upper face runs.
+  const auto turn = [](Vec2 a, Vec2 b, Vec2 c) {
+    return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y);
+  };
+  std::vector<bool> shaded(points.size(), false);
+  for (size_t t = 0; t < triangles.size(); t += 3) {
+    const Vec2 a = pressed(triangles[t]), b = pressed(triangles[t + 1]), c = pressed(triangles[t + 2]);
+    if (turn(a, b, c) <= 0) continue;
+    for (size_t p = 0; p < points.size(); ++p)
+      if (turn(a, b, points[p]) >= 0 && turn(b, c, points[p]) >= 0 && turn(c, a, points[p]) >= 0)
+        shaded[p] = true;
+  }
+  return shaded;
+}
+
+TEST_F(ModelTest, AConvexShapeAboveTheFloorCastsItsShadowByItsOutlineAlone) {
+  const Vec3 sun = glm::normalize(Vec3(0.25f, -0.8f, 0.55f));
+  const Mat4 turned =
+      glm::rotate(glm::translate(Mat4(1), Vec3(0.3f, 2, -0.2f)), 0.7f, glm::normalize(Vec3(1, 2, 0)));
+  const struct {
+    std::string shapes;
+    Mat4 world;
+    bool outlined;
+  } cases[] = {
+      {"<Box size='1 2 0.5' round='0.1'/>", turned, true},
+      {"<Sphere radius='0.8'/>", turned, true},
+      {"<Cone radius='0.6' height='1.5' sides='9'/>", turned, true},
+      {"<Cylinder radius='0.6' top='0.3' arc='120'/>", turned, true},
+      {"<Lathe points='0 0, 1 0.3, 0.6 1, 0 1.2'/>", turned, true},
+      {"<Extrusion points='0 0, 1 0, 0.5 1' height='0.4' round='0.1'/>", turned, true},
+      {"<Group faceted='true'><Sphere radius='0.5' at='0 0.2 0'/></Group><Box at='1 0 0'/>", turned, true},
+      {"<Torus radius='0.6' tube='0.2'/>", turned, false},
+      {"<Lathe points='0 0, 1 0, 0.2 0.5, 1 1, 0 1'/>", turned, false},
+      {"<Cylinder radius='0.6' arc='270'/>", turned, false},
+      {"<Cylinder radius='0.6' caps='false'/>", turned, false},
+      {"<Box size='1 2 1'/>", glm::translate(Mat4(1), Vec3(0, 0.5f, 0)), false},
+  };
+  std::vector<Vec2> points;
+  for (float x = -4; x <= 4; x += 0.0371f)
+    for (float z = -4; z <= 4; z += 0.0437f) points.emplace_back(x, z);
+  for (const auto& [shapes, world, outlined] : cases) {
+    const Mesh& mesh = Build(shapes);
+    const std::vector<Mesh::Index> casting = ShadowTriangles(mesh, world, sun, 0.06f);
+    const std::vector<bool> whole = Shaded(mesh, mesh.Indices(), world, sun, 0.06f, points);
+    const std::vector<bool> outline = Shaded(mesh, casting, world, sun, 0.06f, points);
+    ASSERT_GT(std::ranges::count(whole, true), 100) << shapes;
+    EXPECT_LE(std::ranges::count_if(std::views::iota(0u, points.size()),
+                                    [&](size_t p) { return whole[p] != outline[p]; }),
+              4)
+        << shapes << ": the same ground is shaded";
+    if (outlined)
+      EXPECT_LT(3 * casting.size(), mesh.Indices().size()) << shapes;
+    else
+      EXPECT_EQ(casting.size(), mesh.Indices().size()) << shapes << " keeps all of itself";
+  }
+}
+
 class ModelGroupsTest : public RenderFixture {
  protected:
   /// Runs frames, following the models in each, and collects what the camera sees at the end.
@@ -181,6 +251,40 @@ TEST_F(ModelGroupsTest, LastingModelsJoinTheirStretchAndThoseThatChangeLeaveIt) 
   box.Get<Model>()->SetTint({0.5f, 0.5f, 0.5f, 1});
   Run(40);
   EXPECT_EQ(m_Groups.StretchDraws()[0].mesh->TriangleCount(), 24) << "it joins again once it lasts";
+}
+
+TEST_F(ModelGroupsTest, CastingStretchesHoldTheShadowsOutlinesAndAModelThatMovesCastsWithItsWholeShape) {
+  SceneObject& ball = Spawn("at='0 3 0'", "<Model><Sphere sides='16'/></Model>");
+  const int whole = ball.Get<Model>()->GetMesh()->TriangleCount();
+  ModelGroups casting(ModelGroups::Pass::Casting, 64);
+  const auto run = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      m_World.RunFrame();
+      casting.Aim(Daylight{});
+      casting.Update();
+    }
+    casting.Collect(*m_Camera, Frustum(m_Camera->WorldToClip()));
+    return casting.StretchDraws().empty() ? 0 : casting.StretchDraws()[0].mesh->TriangleCount();
+  };
+  const int outline = run(40);
+  EXPECT_GT(outline, 0);
+  EXPECT_LT(3 * outline, whole);
+
+  ball.SetLocalPosition({0, 4, 0});
+  EXPECT_EQ(run(1), whole) << "the outline of where it stood no longer holds";
+  ball.SetActive(false);
+  run(1);
+  ball.SetActive(true);
+  EXPECT_EQ(run(40), outline) << "it is outlined again when it joins anew";
+
+  const std::shared_ptr<const PartMesh> before = casting.StretchDraws()[0].mesh;
+  Daylight low;
+  low.direction = glm::normalize(Vec3(1, -0.2f, 0));
+  casting.Aim(low);
+  casting.Update();
+  casting.Collect(*m_Camera, Frustum(m_Camera->WorldToClip()));
+  ASSERT_EQ(casting.StretchDraws().size(), 1u);
+  EXPECT_NE(casting.StretchDraws()[0].mesh, before) << "another sun outlines it anew";
 }
 
 TEST_F(ModelGroupsTest, AWideMeshIsCutAlongTheStretchesAndOnlyWhatIsInViewIsDrawn) {
