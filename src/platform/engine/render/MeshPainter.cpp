@@ -238,11 +238,14 @@ void MeshPainter::PaintSolid(const MeshBatches& visible, const ModelGroups& grou
   m_Stream = 0;
   UploadInstances(visible);
   UploadParts(groups);
+  // The stretches hold the ground, which hides much of the sea: drawn first and handed to the device at
+  // once, it lets the device start while the rest is sent, and what it hides is never shaded.
   const Calls& calls = m_Calls[m_Stream];
+  PaintGroups(std::span(calls.all).subspan(calls.figures), m_Lit.grouped, stats);
+  Flush();
   PaintGroups(std::span(calls.all).first(calls.figures), m_Lit.grouped, stats);
   m_Lit.instanced.Use();
   Paint(visible.Solid(), true, stats);
-  PaintGroups(std::span(calls.all).subspan(calls.figures), m_Lit.grouped, stats);
 }
 
 void MeshPainter::PaintTranslucent(const MeshBatches& visible, RenderStats& stats) {
@@ -357,7 +360,11 @@ void MeshPainter::Drew(int triangles, RenderStats& stats) {
   ++stats.drawCalls;
   stats.triangles += triangles;
   m_Unflushed += triangles;
-  if (m_Unflushed < FlushEvery) return;
+  if (m_Unflushed >= FlushEvery) Flush();
+}
+
+void MeshPainter::Flush() {
+  if (m_Unflushed == 0) return;
   glFlush();
   m_Unflushed = 0;
 }

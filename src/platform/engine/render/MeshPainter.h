@@ -69,6 +69,8 @@ class MeshPainter {
   void Paint(std::span<const MeshBatches::Batch> batches, bool cull, RenderStats& stats);
   void PaintGroups(std::span<const GroupCall> calls, const Gl::Program& program, RenderStats& stats);
   void Drew(int triangles, RenderStats& stats);
+  /// Tells the device to start on what it has been handed.
+  void Flush();
 
   int m_MostParts;
   GLintptr m_PartsAlignment;
