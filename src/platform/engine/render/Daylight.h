@@ -15,6 +15,8 @@ struct Daylight {
   /// The height of the ground that shadows fall on, just above its top.
   float floor = 0.06f;
   bool shadows = true;
+
+  bool operator==(const Daylight&) const = default;
 };
 
 }  // namespace Engine

@@ -64,8 +64,7 @@ void ReadPart() {
 constexpr std::string_view LitVertexShader = R"(
 uniform mat4 worldToClip;
 uniform vec3 toSun, halfway, sun, sky, ground;
-out vec4 inShade;
-out vec3 fromSun;
+out vec4 lit;
 void main() {
   ReadPart();
   vec3 world = position * worldRows;
@@ -81,16 +80,27 @@ void main() {
   vec3 paint = color.rgb * tint.rgb * 2.0 * alpha;
   // Shade deepens a colour instead of greying it; the sunlight takes that back.
   vec3 deepening = 0.16 * (color.rgb - max(color.r, max(color.g, color.b)));
-  inShade = vec4(paint * mix(ambient + deepening, vec3(1.0), unlit), alpha);
-  fromSun = (paint * (sun - deepening) * max(facing, 0.0) + gloss * alpha) * (1.0 - unlit);
+  vec4 inShade = vec4(paint * mix(ambient + deepening, vec3(1.0), unlit), alpha);
+  vec3 fromSun = (paint * (sun - deepening) * max(facing, 0.0) + gloss * alpha) * (1.0 - unlit);
+  lit = inShade + vec4(fromSun, 0.0);
   gl_Position = worldToClip * vec4(world, 1.0);
 })";
 
+// A baked corner is already in the world and lit.
+constexpr std::string_view BakedVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec3 color;
+uniform mat4 worldToClip;
+out vec4 lit;
+void main() {
+  lit = vec4(color, 1.0);
+  gl_Position = worldToClip * vec4(position, 1.0);
+})";
+
 constexpr std::string_view LitFragmentShader = R"(
-in vec4 inShade;
-in vec3 fromSun;
+in vec4 lit;
 out vec4 result;
-void main() { result = inShade + vec4(fromSun, 0.0); })";
+void main() { result = lit; })";
 
 // A caster pressed flat onto the floor along the sunlight, a little to one side for one step of the soft
 // edge.
@@ -115,6 +125,13 @@ void main() {
   world.xz += shift;
   gl_Position = worldToClip * vec4(world, 1.0);
 })";
+
+// A baked corner already lies on the floor.
+constexpr std::string_view BakedShadowVertexShader = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 worldToClip;
+uniform vec2 shift;
+void main() { gl_Position = worldToClip * vec4(position.x + shift.x, position.y, position.z + shift.y, 1.0); })";
 
 constexpr std::string_view FlatShadowFragmentShader = R"(
 uniform vec3 shade;
@@ -188,11 +205,13 @@ GLintptr AlignUp(GLintptr offset, GLintptr alignment) {
 
 }  // namespace
 
-MeshPainter::Programs::Programs(std::string_view vertexMain, std::string_view fragment, int mostParts)
+MeshPainter::Programs::Programs(std::string_view vertexMain, std::string_view bakedVertex,
+                                std::string_view fragment, int mostParts)
     : instanced(std::string(VertexInputs) + std::string(InstanceInputs) + std::string(vertexMain), fragment),
       grouped("#define PartVectors " + std::to_string(mostParts * VectorsPerPart) + "\n" +
                   std::string(VertexInputs) + std::string(PartInputs) + std::string(vertexMain),
-              fragment) {
+              fragment),
+      baked(bakedVertex, fragment) {
   glUniformBlockBinding(grouped.Name(), glGetUniformBlockIndex(grouped.Name(), "Parts"), 0);
 }
 
@@ -217,14 +236,25 @@ MeshPainter::DevicePartMesh::DevicePartMesh(const PartMesh& mesh) {
   Gl::SetAttribute(PartIndex, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, part));
 }
 
+MeshPainter::DeviceBakedMesh::DeviceBakedMesh(const BakedMesh& mesh) {
+  using Vertex = BakedMesh::Vertex;
+  glBindVertexArray(layout);
+  Upload(GL_ARRAY_BUFFER, vertices, std::span(mesh.vertices), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  Gl::SetAttribute(Position, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Gl::SetAttribute(VertexColor, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
+}
+
 MeshPainter::MeshPainter()
     : m_MostParts(PartsOfDevice()),
       m_PartsAlignment(PartsAlignment()),
-      m_Lit(LitVertexShader, LitFragmentShader, m_MostParts),
-      m_FlatShadows(FlatShadowVertexShader, FlatShadowFragmentShader, m_MostParts) {}
+      m_Lit(LitVertexShader, BakedVertexShader, LitFragmentShader, m_MostParts),
+      m_FlatShadows(FlatShadowVertexShader, BakedShadowVertexShader, FlatShadowFragmentShader, m_MostParts) {}
 
 void MeshPainter::PaintSolid(const MeshBatches& visible, const ModelGroups& groups, const Mat4& worldToClip,
                              Vec3 viewDirection, const Daylight& light, RenderStats& stats) {
+  m_Lit.baked.Use();
+  Set(m_Lit.baked, "worldToClip", worldToClip);
   for (const Gl::Program* program : {&m_Lit.grouped, &m_Lit.instanced}) {
     program->Use();
     Set(*program, "worldToClip", worldToClip);
@@ -241,6 +271,7 @@ void MeshPainter::PaintSolid(const MeshBatches& visible, const ModelGroups& grou
   // The stretches hold the ground, which hides much of the sea: drawn first and handed to the device at
   // once, it lets the device start while the rest is sent, and what it hides is never shaded.
   const Calls& calls = m_Calls[m_Stream];
+  PaintBaked(groups.Baked(), m_Lit.baked, stats);
   PaintGroups(std::span(calls.all).subspan(calls.figures), m_Lit.grouped, stats);
   Flush();
   PaintGroups(std::span(calls.all).first(calls.figures), m_Lit.grouped, stats);
@@ -261,6 +292,9 @@ void MeshPainter::PaintTranslucent(const MeshBatches& visible, RenderStats& stat
 void MeshPainter::PaintShadows(const MeshBatches& casters, const ModelGroups& groups, const Mat4& worldToClip,
                                const Daylight& light, float softness, RenderStats& stats) {
   const Vec3 shade = glm::pow(ShadeOfLevelGround(light), Vec3(1.f / static_cast<float>(SoftSteps.size())));
+  m_FlatShadows.baked.Use();
+  Set(m_FlatShadows.baked, "worldToClip", worldToClip);
+  Set(m_FlatShadows.baked, "shade", shade);
   for (const Gl::Program* program : {&m_FlatShadows.instanced, &m_FlatShadows.grouped}) {
     program->Use();
     Set(*program, "worldToClip", worldToClip);
@@ -284,10 +318,12 @@ void MeshPainter::PaintShadows(const MeshBatches& casters, const ModelGroups& gr
     glStencilMask(bit);
     glStencilFunc(GL_EQUAL, 0, bit);
     const Vec2 shift = SoftSteps[step] * softness;
-    for (const Gl::Program* program : {&m_FlatShadows.instanced, &m_FlatShadows.grouped}) {
+    for (const Gl::Program* program :
+         {&m_FlatShadows.instanced, &m_FlatShadows.grouped, &m_FlatShadows.baked}) {
       program->Use();
       glUniform2f(program->Uniform("shift"), shift.x, shift.y);
     }
+    PaintBaked(groups.Baked(), m_FlatShadows.baked, stats);
     PaintGroups(m_Calls[1].all, m_FlatShadows.grouped, stats);
     m_FlatShadows.instanced.Use();
     Paint(casters.Solid(), true, stats);
@@ -302,6 +338,7 @@ void MeshPainter::PaintShadows(const MeshBatches& casters, const ModelGroups& gr
 void MeshPainter::ReleaseUnused() {
   std::erase_if(m_Meshes, [](const auto& entry) { return entry.first.expired(); });
   std::erase_if(m_PartMeshes, [](const auto& entry) { return entry.first.expired(); });
+  std::erase_if(m_BakedMeshes, [](const auto& entry) { return entry.first.expired(); });
 }
 
 void MeshPainter::UploadParts(const ModelGroups& groups) {
@@ -351,6 +388,27 @@ void MeshPainter::PaintGroups(std::span<const GroupCall> calls, const Gl::Progra
     glUniform1i(partsPerInstance, draw->partsPerInstance);
     glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr, instances);
     Drew(instances * mesh.TriangleCount(), stats);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+}
+
+void MeshPainter::PaintBaked(const ModelGroups::BakedDraw& draw, const Gl::Program& program,
+                             RenderStats& stats) {
+  if (!draw.mesh || draw.visible.empty()) return;
+  program.Use();
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  DeviceBakedMesh& device = m_BakedMeshes.try_emplace(draw.mesh, *draw.mesh).first->second;
+  glBindVertexArray(device.layout);
+  if (std::exchange(device.version, draw.version) != draw.version)
+    Upload(GL_ELEMENT_ARRAY_BUFFER, device.indices, std::span(draw.visible), GL_DYNAMIC_DRAW);
+  // In pieces, so that the device starts on the first while the rest is sent.
+  for (int first = 0; first < draw.TriangleCount(); first += FlushEvery) {
+    const int count = std::min(FlushEvery, draw.TriangleCount() - first);
+    glDrawElements(GL_TRIANGLES, 3 * count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(3 * sizeof(Mesh::Index) * static_cast<size_t>(first)));
+    Drew(count, stats);
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);

@@ -50,24 +50,38 @@ class MeshPainter {
     Gl::Buffer indices;
   };
 
+  /// The corners of a baked mesh, and the triangles of it last drawn.
+  struct DeviceBakedMesh {
+    explicit DeviceBakedMesh(const BakedMesh& mesh);
+
+    Gl::VertexArray layout;
+    Gl::Buffer vertices;
+    Gl::Buffer indices;
+    long version = -1;
+  };
+
   struct GroupCall {
     const ModelGroups::Draw* draw;
     GLintptr offset;
     int instances;
   };
 
-  /// Programs that read the placement from each instance, and from the parts of a group.
+  /// Programs that read the placement from each instance, from the parts of a group, or from the baked
+  /// corners themselves.
   struct Programs {
-    Programs(std::string_view vertexMain, std::string_view fragment, int mostParts);
+    Programs(std::string_view vertexMain, std::string_view bakedVertex, std::string_view fragment,
+             int mostParts);
 
     Gl::Program instanced;
     Gl::Program grouped;
+    Gl::Program baked;
   };
 
   void UploadInstances(const MeshBatches& batches);
   void UploadParts(const ModelGroups& groups);
   void Paint(std::span<const MeshBatches::Batch> batches, bool cull, RenderStats& stats);
   void PaintGroups(std::span<const GroupCall> calls, const Gl::Program& program, RenderStats& stats);
+  void PaintBaked(const ModelGroups::BakedDraw& draw, const Gl::Program& program, RenderStats& stats);
   void Drew(int triangles, RenderStats& stats);
   /// Tells the device to start on what it has been handed.
   void Flush();
@@ -99,6 +113,7 @@ class MeshPainter {
   int m_Unflushed = 0;
   std::map<std::weak_ptr<const Mesh>, DeviceMesh, std::owner_less<>> m_Meshes;
   std::map<std::weak_ptr<const PartMesh>, DevicePartMesh, std::owner_less<>> m_PartMeshes;
+  std::map<std::weak_ptr<const BakedMesh>, DeviceBakedMesh, std::owner_less<>> m_BakedMeshes;
 };
 
 }  // namespace Engine

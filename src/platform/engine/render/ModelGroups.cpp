@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -38,6 +39,37 @@ ModelGroups::Part MakePart(const Model& model) {
 
 bool IsSolid(const Model& model) {
   return !model.GetMesh()->IsTranslucent() && model.Tint().a >= 1;
+}
+
+/// The key of a layer's restless stretch, which no stretch of ground has.
+constexpr int Restless = std::numeric_limits<int>::min();
+
+/// The colour that the lit shader gives a corner, worked out the same way: see `LitVertexShader`.
+Vec3 LitColor(Vec3 normal, Vec4 color, Color tint, bool unlit, const Daylight& light, Vec3 look) {
+  const Vec3 rgb(color), sun(light.sun.r, light.sun.g, light.sun.b);
+  const Vec3 sky(light.sky.r, light.sky.g, light.sky.b),
+      ground(light.ground.r, light.ground.g, light.ground.b);
+  const Vec3 toSun = -light.direction, halfway = -glm::normalize(light.direction + look);
+  const float facing = glm::dot(normal, toSun);
+  const float highlight = std::max(glm::dot(normal, halfway), 0.f), squared = highlight * highlight;
+  const float fourth = squared * squared;
+  const float gloss = 0.12f * fourth * fourth * fourth * (1 - normal.y * normal.y);
+  const Vec3 ambient = glm::mix(ground, sky, 0.5f + 0.5f * normal.y) *
+                       (1 + 0.06f * (1 - normal.y * normal.y) + 0.04f * std::min(facing, 0.f));
+  const float alpha = color.a * tint.a;
+  const Vec3 paint = rgb * Vec3(tint.r, tint.g, tint.b) * 2.f * alpha;
+  const Vec3 deepening = 0.16f * (rgb - std::max(rgb.r, std::max(rgb.g, rgb.b)));
+  const Vec3 inShade = paint * glm::mix(ambient + deepening, Vec3(1), unlit ? 1.f : 0.f);
+  const Vec3 fromSun =
+      (paint * (sun - deepening) * std::max(facing, 0.f) + gloss * alpha) * (unlit ? 0.f : 1.f);
+  return inShade + fromSun;
+}
+
+/// Where the shadow pass lays a corner: see `FlatShadowVertexShader`.
+Vec3 Pressed(Vec3 world, Vec3 normal, Vec3 sunTravel, float floor) {
+  if (world.y >= floor) return world + sunTravel * ((floor - world.y) / sunTravel.y);
+  if (std::abs(normal.y) < 0.7f * glm::length(normal)) return {world.x, floor, world.z};
+  return world - Vec3(0, 1, 0);
 }
 
 Bounds BoundsOf(const Mesh& mesh, std::span<const Mesh::Index> triangles) {
@@ -92,10 +124,9 @@ void ModelGroups::Update() {
     }
     sighting.last = m_Frame;
     if (sighting.figure) continue;
-    if (sighting.member && sighting.placement && *sighting.placement != model->Object().Matrix()) {
-      sighting.placement.reset();
-      CastWhole(*model);
-    }
+    if (sighting.member && sighting.placement &&
+        *sighting.placement != std::pair(model->Object().Matrix(), model->Tint()))
+      Unsettle(*model);
     if (!Qualifies(*model)) {
       if (sighting.member) Leave(*model);
       sighting.first = m_Frame;
@@ -118,21 +149,70 @@ void ModelGroups::Update() {
       // Small things first, so that the ground they hide is never shaded.
       std::ranges::stable_sort(stretch->second.members, {},
                                [](const Member& member) { return glm::length(member.bounds.Size()); });
-      auto mesh = std::make_shared<PartMesh>();
-      for (size_t part = 0; part < stretch->second.members.size(); ++part) {
-        const Member& member = stretch->second.members[part];
-        if (member.outlined) {
-          const std::vector<Mesh::Index> casting =
-              ShadowTriangles(*member.mesh, member.model->Object().Matrix(), m_SunTravel, m_Floor);
-          if (!casting.empty()) mesh->Add(*member.mesh, static_cast<float>(part), casting);
-        } else {
-          mesh->Add(*member.mesh, static_cast<float>(part), member.triangles);
-        }
-      }
-      stretch->second.mesh = std::move(mesh);
+      Build(stretch->second, std::get<1>(stretch->first) == Restless);
     }
     ++stretch;
   }
+}
+
+void ModelGroups::Build(Stretch& stretch, bool restless) const {
+  stretch.mesh.reset();
+  stretch.baked.reset();
+  if (m_Pass == Pass::Seen && !restless && !stretch.facing) return;
+  if (restless) {
+    auto mesh = std::make_shared<PartMesh>();
+    for (size_t part = 0; part < stretch.members.size(); ++part) {
+      const Member& member = stretch.members[part];
+      mesh->Add(*member.mesh, static_cast<float>(part), member.triangles);
+    }
+    stretch.mesh = std::move(mesh);
+    return;
+  }
+  auto baked = std::make_shared<BakedMesh>();
+  for (const Member& member : stretch.members) {
+    const Model& model = *member.model;
+    const Mat4& world = model.Object().Matrix();
+    const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(world));
+    std::vector<Mesh::Index> chosen;
+    if (m_Pass == Pass::Seen)
+      chosen = FacingTriangles(*member.mesh, member.triangles, world, *stretch.facing);
+    else if (member.outlined)
+      chosen = ShadowTriangles(*member.mesh, world, m_SunTravel, m_Floor);
+    else
+      chosen = CastingTriangles(*member.mesh, member.triangles, world, m_SunTravel, m_Floor);
+    if (chosen.empty()) continue;
+    baked->pieces.push_back({member.bounds.Transformed(world), baked->indices.size(), chosen.size()});
+    // Each corner once, however many of the chosen triangles share it.
+    std::unordered_map<Mesh::Index, Mesh::Index> copied;
+    for (const Mesh::Index index : chosen) {
+      const auto [at, added] = copied.try_emplace(index, static_cast<Mesh::Index>(baked->vertices.size()));
+      baked->indices.push_back(at->second);
+      if (!added) continue;
+      const Mesh::Vertex& vertex = member.mesh->Vertices()[index];
+      const Vec3 position(world * Vec4(vertex.position, 1));
+      const Vec3 normal = normalToWorld * vertex.normal;
+      if (m_Pass == Pass::Casting) {
+        baked->vertices.push_back({Pressed(position, normal, m_SunTravel, m_Floor), Vec3(0)});
+        continue;
+      }
+      const Vec4 color = Vec4(vertex.color[0], vertex.color[1], vertex.color[2], vertex.color[3]) / 255.f;
+      baked->vertices.push_back({position, LitColor(glm::normalize(normal), color, model.Tint(),
+                                                    !model.IsLit(), stretch.light, *stretch.facing)});
+    }
+  }
+  stretch.baked = std::move(baked);
+}
+
+void ModelGroups::Face(Stretch& stretch, std::optional<Vec3> look, const Daylight& light) {
+  if (stretch.seenFrom != look) {
+    stretch.seenFrom = look;
+    stretch.seenSince = m_Frame;
+  }
+  const std::optional<Vec3> facing = m_Frame - stretch.seenSince >= JoinAfter ? look : std::nullopt;
+  if (facing == stretch.facing && (!facing || light == stretch.light)) return;
+  stretch.facing = facing;
+  stretch.light = light;
+  Build(stretch, false);
 }
 
 void ModelGroups::Aim(const Daylight& light) {
@@ -146,7 +226,7 @@ void ModelGroups::Join(const Model& model) {
   const Mat4& world = model.Object().Matrix();
   Sighting& sighting = m_Sightings.at(&model);
   sighting.member = true;
-  sighting.placement.reset();
+  sighting.placement = std::pair(world, model.Tint());
   const std::shared_ptr<const Mesh>& mesh = model.GetMesh();
   const int layer = model.Object().Layer();
   const Bounds box = mesh->LocalBounds().Transformed(world);
@@ -155,7 +235,6 @@ void ModelGroups::Join(const Model& model) {
   const bool wide = std::max(box.Size().x, box.Size().z) > size;
   if (!wide || mesh->TriangleCount() < CutFrom) {
     const bool outlined = m_Pass == Pass::Casting && !mesh->ConvexPieces().empty();
-    if (outlined) sighting.placement = world;
     AddMember({layer, Cell(box.Center().x), Cell(box.Center().z), 0},
               {&model, mesh, {}, mesh->LocalBounds(), outlined});
     return;
@@ -178,16 +257,20 @@ void ModelGroups::Join(const Model& model) {
 }
 
 void ModelGroups::AddMember(StretchKey key, Member member) {
-  while (m_Stretches[key].members.size() >= m_MostParts) ++std::get<3>(key);
+  // Only the restless stretch is drawn as parts, so only it has a limit.
+  while (std::get<1>(key) == Restless && m_Stretches[key].members.size() >= m_MostParts) ++std::get<3>(key);
   Stretch& stretch = m_Stretches[key];
   stretch.members.push_back(std::move(member));
   stretch.dirty = true;
 }
 
-void ModelGroups::CastWhole(const Model& model) {
-  for (auto& [key, stretch] : m_Stretches)
-    for (Member& member : stretch.members)
-      if (member.model == &model && std::exchange(member.outlined, false)) stretch.dirty = true;
+void ModelGroups::Unsettle(const Model& model) {
+  Leave(model);
+  Sighting& sighting = m_Sightings.at(&model);
+  sighting.member = true;
+  sighting.placement.reset();
+  AddMember({model.Object().Layer(), Restless, 0, 0},
+            {&model, model.GetMesh(), {}, model.GetMesh()->LocalBounds(), false});
 }
 
 void ModelGroups::Leave(const Model& model) {
@@ -197,16 +280,30 @@ void ModelGroups::Leave(const Model& model) {
       stretch.dirty = true;
 }
 
-void ModelGroups::Collect(const Camera& camera, const Frustum& view) {
+void ModelGroups::Collect(const Camera& camera, const Frustum& view, const Daylight& light) {
   m_Taken.clear();
   m_Parts.clear();
   m_Draws.clear();
+  std::vector<std::shared_ptr<const BakedMesh>> baked;
   CollectFigures(camera, view);
   m_FigureDrawCount = m_Draws.size();
 
-  for (const auto& [key, stretch] : m_Stretches) {
+  const std::optional<Vec3> look =
+      camera.IsOrthographic() ? std::optional(camera.Object().Forward()) : std::nullopt;
+  for (auto& [key, stretch] : m_Stretches) {
+    const bool restless = std::get<1>(key) == Restless;
+    const bool shown = camera.Sees(stretch.members.front().model->Object());
+    // Until the seen pass's stretch is baked for this view, its models are drawn alone.
+    if (m_Pass == Pass::Seen && !restless) {
+      if (shown) Face(stretch, look, light);
+      if (!stretch.baked) continue;
+    }
     for (const Member& member : stretch.members) m_Taken.insert(member.model);
-    if (!camera.Sees(stretch.members.front().model->Object())) continue;
+    if (!shown) continue;
+    if (stretch.baked) {
+      if (!stretch.baked->indices.empty()) baked.push_back(stretch.baked);
+      continue;
+    }
     bool seen = false;
     for (size_t i = 0; !seen && i < stretch.members.size(); ++i) {
       const Member& member = stretch.members[i];
@@ -216,6 +313,42 @@ void ModelGroups::Collect(const Camera& camera, const Frustum& view) {
     m_Draws.push_back({stretch.mesh, m_Parts.size(), static_cast<int>(stretch.members.size()), 1});
     for (const Member& member : stretch.members) m_Parts.push_back(MakePart(*member.model));
   }
+  Combine(std::move(baked), view);
+}
+
+void ModelGroups::Combine(std::vector<std::shared_ptr<const BakedMesh>> baked, const Frustum& view) {
+  Combined& combined = m_Combined;
+  if (baked != combined.sources) {
+    combined.sources = std::move(baked);
+    combined.firstIndex.clear();
+    combined.inView.clear();
+    auto mesh = std::make_shared<BakedMesh>();
+    for (const auto& source : combined.sources) {
+      const auto first = static_cast<Mesh::Index>(mesh->vertices.size());
+      combined.firstIndex.push_back(mesh->indices.size());
+      mesh->vertices.insert(mesh->vertices.end(), source->vertices.begin(), source->vertices.end());
+      for (const Mesh::Index index : source->indices) mesh->indices.push_back(first + index);
+    }
+    combined.draw = {combined.sources.empty() ? nullptr : std::move(mesh), {}, combined.draw.version + 1};
+  }
+  // Each model is culled on its own: the pieces in view, by the place of their first corner in the mesh.
+  std::vector<size_t> inView;
+  for (size_t source = 0; source < combined.sources.size(); ++source)
+    for (const BakedMesh::Piece& piece : combined.sources[source]->pieces)
+      if (view.Touches(piece.bounds)) inView.push_back(combined.firstIndex[source] + piece.first);
+  if (inView == combined.inView && combined.draw.version > 0) return;
+  combined.inView = std::move(inView);
+  // The pieces of a source follow one another, so those in view are found in order.
+  std::vector<Mesh::Index>& visible = combined.draw.visible;
+  visible.clear();
+  for (size_t source = 0; source < combined.sources.size(); ++source)
+    for (const BakedMesh::Piece& piece : combined.sources[source]->pieces) {
+      const size_t first = combined.firstIndex[source] + piece.first;
+      if (!std::ranges::binary_search(combined.inView, first)) continue;
+      const auto begin = combined.draw.mesh->indices.begin() + static_cast<std::ptrdiff_t>(first);
+      visible.insert(visible.end(), begin, begin + static_cast<std::ptrdiff_t>(piece.count));
+    }
+  ++combined.draw.version;
 }
 
 void ModelGroups::CollectFigures(const Camera& camera, const Frustum& view) {

@@ -35,13 +35,40 @@ struct PartMesh {
   void Add(const Mesh& mesh, float part, std::span<const Mesh::Index> triangles = {});
 };
 
+/// Lasting models merged where they stand: each corner in the world, with the colour it is lit with in the
+/// seen pass, or already pressed onto the floor along the sun in the casting pass.
+struct BakedMesh {
+  struct Vertex {
+    Vec3 position;
+    Vec3 color;
+  };
+
+  /// The triangles of one model, from `first` on in `indices`, and where it stands in the world.
+  struct Piece {
+    Bounds bounds;
+    size_t first;
+    size_t count;
+  };
+
+  std::vector<Vertex> vertices;
+  std::vector<Mesh::Index> indices;
+  std::vector<Piece> pieces;
+
+  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+};
+
 /// Solid models merged into few draws: the lasting ones into one mesh for each stretch of ground, and the
 /// parts of each animated figure into one mesh for all figures built alike. Needs no graphics device.
 ///
 /// A model joins a stretch only after it has been shown for a while, so that what comes and goes quickly
 /// never makes a stretch be merged again; until then, and whenever it is translucent or mirrored, it is drawn
-/// alone. The casting pass's stretches hold only the outlines of the lasting models' shadows along the sun,
-/// worked out where each model stood when it joined; one that moves from there casts with its whole shape.
+/// alone.
+///
+/// A stretch is baked where its models stand. The casting pass's stretches hold only the outlines of the
+/// models' shadows along the sun, and their faces that the sun sees, pressed onto the floor. Once a parallel
+/// view has kept its direction and light for a while, the seen pass's stretches hold only the faces turned
+/// to it, lit; until then their models are drawn alone. A model that moves or changes its tint after joining
+/// goes to its layer's restless stretch, whose parts follow it.
 class ModelGroups {
  public:
   /// The placement and look of one part, laid out as the shaders read it.
@@ -69,8 +96,8 @@ class ModelGroups {
   void Update();
   /// The sun that the casting pass's shadows fall along; a change of it merges the stretches anew.
   void Aim(const Daylight& light);
-  /// What the camera's pass draws of the groups, culled by the view.
-  void Collect(const Camera& camera, const Frustum& view);
+  /// What the camera's pass draws of the groups, culled by the view; the seen pass lights it with `light`.
+  void Collect(const Camera& camera, const Frustum& view, const Daylight& light = {});
 
   /// Whether the model is drawn by the groups in the pass last collected, or hidden with its group.
   bool Takes(const Model& model) const { return m_Taken.contains(&model); }
@@ -78,6 +105,16 @@ class ModelGroups {
   std::span<const Part> Parts() const { return m_Parts; }
   std::span<const Draw> FigureDraws() const { return std::span(m_Draws).first(m_FigureDrawCount); }
   std::span<const Draw> StretchDraws() const { return std::span(m_Draws).subspan(m_FigureDrawCount); }
+  /// The baked stretches that the camera's layers show, as one mesh, and the triangles of its models in view.
+  struct BakedDraw {
+    std::shared_ptr<const BakedMesh> mesh;
+    std::vector<Mesh::Index> visible;
+    /// Changes whenever `visible` does.
+    long version = 0;
+
+    int TriangleCount() const { return static_cast<int>(visible.size() / 3); }
+  };
+  const BakedDraw& Baked() const { return m_Combined.draw; }
 
  private:
   struct Member {
@@ -92,16 +129,24 @@ class ModelGroups {
   using StretchKey = std::tuple<int, int, int, int>;
   struct Stretch {
     std::vector<Member> members;
+    /// The restless stretch as parts, or any other baked.
     std::shared_ptr<PartMesh> mesh;
+    std::shared_ptr<BakedMesh> baked;
     bool dirty = true;
+    /// The direction of the view that the seen pass's stretch is baked for, and its light.
+    std::optional<Vec3> facing;
+    Daylight light;
+    /// The direction of the parallel view that last saw it, if any, and the frame from which it has.
+    std::optional<Vec3> seenFrom;
+    long seenSince = 0;
   };
   struct Sighting {
     const Mesh* mesh;
     long first;
     long last;
     bool member;
-    /// Where the model stood when it joined its stretch, while its shadow's outline holds.
-    std::optional<Mat4> placement;
+    /// Where the model stood, and its tint, when it joined a stretch that is baked with them.
+    std::optional<std::pair<Mat4, Color>> placement;
     /// The animated object that the model is a part of, if any.
     const SceneObject* figure;
   };
@@ -115,7 +160,12 @@ class ModelGroups {
   bool Qualifies(const Model& model) const;
   void Join(const Model& model);
   void AddMember(StretchKey key, Member member);
-  void CastWhole(const Model& model);
+  /// Moves a model that has left where it joined to its layer's restless stretch.
+  void Unsettle(const Model& model);
+  void Build(Stretch& stretch, bool restless) const;
+  void Combine(std::vector<std::shared_ptr<const BakedMesh>> baked, const Frustum& view);
+  /// Bakes the stretch for a view along `look` in the light, once that view has held for a while.
+  void Face(Stretch& stretch, std::optional<Vec3> look, const Daylight& light);
   void Leave(const Model& model);
   void CollectFigures(const Camera& camera, const Frustum& view);
 
@@ -131,6 +181,14 @@ class ModelGroups {
   std::unordered_set<const Model*> m_Taken;
   std::vector<Part> m_Parts;
   std::vector<Draw> m_Draws;
+  /// The baked stretches last shown, where each one's triangles start in the mesh that holds them all, made
+  /// anew when they change, and the pieces last in view, by their place in that mesh.
+  struct Combined {
+    std::vector<std::shared_ptr<const BakedMesh>> sources;
+    std::vector<size_t> firstIndex;
+    std::vector<size_t> inView;
+    BakedDraw draw;
+  } m_Combined;
   size_t m_FigureDrawCount = 0;
 };
 

@@ -42,7 +42,7 @@ struct Renderer::Device {
     const Mat4 worldToClip = camera.WorldToClip();
     glEnable(GL_DEPTH_TEST);
     surface.BeginScene(camera.Background());
-    seen.Collect(camera, Frustum(worldToClip));
+    seen.Collect(camera, Frustum(worldToClip), light);
     batches.CollectVisible(camera, seen);
     meshes.PaintSolid(batches, seen, worldToClip, camera.Object().Forward(), light, stats);
     if (onScreen && light.shadows) {
@@ -71,6 +71,7 @@ struct Renderer::Device {
   MeshBatches batches, casters;
   DrawList sceneTexts, widgets;
   std::optional<Surface> screen;
+  std::vector<std::uint8_t> readBack;
   /// Only the textures that are being shown hold memory on the device.
   std::map<std::shared_ptr<RenderTexture>, std::optional<Surface>> textures;
 };
@@ -137,13 +138,17 @@ Pixels Renderer::ReadPixels() const {
   if (!m_Device->screen) return {};
   const Surface& screen = *m_Device->screen;
   const std::ptrdiff_t rowBytes = 4 * screen.Width();
-  std::vector<std::uint8_t> rgba(rowBytes * screen.Height());
+  // The device gives the bottom row first: its rows are read into a buffer kept for the purpose and copied
+  // out whole in the other order, so that no byte is written twice.
+  std::vector<std::uint8_t>& read = m_Device->readBack;
+  read.resize(rowBytes * screen.Height());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
-  glReadPixels(0, 0, screen.Width(), screen.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  for (auto top = rgba.begin(), bottom = rgba.end() - rowBytes; top < bottom;
-       top += rowBytes, bottom -= rowBytes)
-    std::swap_ranges(top, top + rowBytes, bottom);
-  return {screen.Width(), screen.Height(), std::move(rgba)};
+  glReadPixels(0, 0, screen.Width(), screen.Height(), GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+  Pixels pixels{screen.Width(), screen.Height(), {}};
+  pixels.rgba.reserve(read.size());
+  for (auto row = read.end(); row != read.begin(); row -= rowBytes)
+    pixels.rgba.insert(pixels.rgba.end(), row - rowBytes, row);
+  return pixels;
 }
 
 }  // namespace Engine

@@ -33,7 +33,44 @@ std::vector<size_t> Outline(const std::vector<Vec2>& points) {
   return outline.size() >= 3 ? outline : std::vector<size_t>{};
 }
 
+/// Whether the triangle at `first` in `indices`, placed by `world`, turns its front against `look`. The
+/// test leaves a little room, so that a face seen edge on, which shows nothing, may go either way.
+bool Faces(const Mesh& mesh, const Mesh::Index* corners, const Mat4& world, Vec3 look) {
+  const auto at = [&](int corner) {
+    return Vec3(world * Vec4(mesh.Vertices()[corners[corner]].position, 1));
+  };
+  const Vec3 a = at(0);
+  const Vec3 front = glm::cross(at(1) - a, at(2) - a);
+  return glm::dot(front, look) < 1e-3f * glm::length(front);
+}
+
 }  // namespace
+
+std::vector<Mesh::Index> FacingTriangles(const Mesh& mesh, std::span<const Mesh::Index> triangles,
+                                         const Mat4& world, Vec3 look) {
+  if (triangles.empty()) triangles = mesh.Indices();
+  std::vector<Mesh::Index> facing;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+    if (Faces(mesh, &triangles[i], world, look))
+      facing.insert(facing.end(), triangles.begin() + i, triangles.begin() + i + 3);
+  return facing;
+}
+
+std::vector<Mesh::Index> CastingTriangles(const Mesh& mesh, std::span<const Mesh::Index> triangles,
+                                          const Mat4& world, Vec3 sunTravel, float floor) {
+  if (triangles.empty()) triangles = mesh.Indices();
+  // Pressed onto the floor, a triangle that turns from the sun lies face down there and is culled.
+  const auto below = [&](Mesh::Index corner) {
+    return (world * Vec4(mesh.Vertices()[corner].position, 1)).y < floor;
+  };
+  std::vector<Mesh::Index> casting;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const Mesh::Index* corners = &triangles[i];
+    if (Faces(mesh, corners, world, sunTravel) || std::any_of(corners, corners + 3, below))
+      casting.insert(casting.end(), corners, corners + 3);
+  }
+  return casting;
+}
 
 std::vector<Mesh::Index> ShadowTriangles(const Mesh& mesh, const Mat4& world, Vec3 sunTravel, float floor) {
   const auto& vertices = mesh.Vertices();
@@ -58,9 +95,12 @@ std::vector<Mesh::Index> ShadowTriangles(const Mesh& mesh, const Mat4& world, Ve
       for (const size_t corner : {outline[0], outline[i + 1], outline[i]})
         triangles.push_back(piece.first + static_cast<Mesh::Index>(corner));
   }
+  std::vector<Mesh::Index> rest;
   for (size_t i = 0; i < indices.size(); i += 3)
-    if (!outlined[indices[i]])
-      triangles.insert(triangles.end(), indices.begin() + i, indices.begin() + i + 3);
+    if (!outlined[indices[i]]) rest.insert(rest.end(), indices.begin() + i, indices.begin() + i + 3);
+  if (rest.empty()) return triangles;
+  const std::vector<Mesh::Index> casting = CastingTriangles(mesh, rest, world, sunTravel, floor);
+  triangles.insert(triangles.end(), casting.begin(), casting.end());
   return triangles;
 }
 

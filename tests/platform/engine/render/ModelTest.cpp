@@ -168,7 +168,7 @@ TEST_F(ModelTest, AConvexShapeAboveTheFloorCastsItsShadowByItsOutlineAlone) {
     if (outlined)
       EXPECT_LT(3 * casting.size(), mesh.Indices().size()) << shapes;
     else
-      EXPECT_EQ(casting.size(), mesh.Indices().size()) << shapes << " keeps all of itself";
+      EXPECT_LE(casting.size(), mesh.Indices().size()) << shapes;
   }
 }
 
@@ -219,38 +219,56 @@ TEST_F(ModelGroupsTest, FiguresBuiltAlikeAreOneDrawWhoseEachPartKeepsItsOwnPlace
     }
   }
   ASSERT_EQ(heads.size(), 2u);
+  std::ranges::sort(heads, {}, [](Vec3 head) { return head.x; });
   EXPECT_EQ(heads[0], Vec3(-3, 2, 0));
   EXPECT_EQ(heads[1], Vec3(3, 1, 0));
   EXPECT_TRUE(m_Batches.Solid().empty()) << "no part is drawn twice";
 }
 
-TEST_F(ModelGroupsTest, LastingModelsJoinTheirStretchAndThoseThatChangeLeaveIt) {
+TEST_F(ModelGroupsTest, LastingModelsJoinTheirStretchAreBakedForTheViewAndThoseThatChangeLeaveIt) {
   SceneObject& box = Spawn("at='1 0 0'", "<Model><Box/></Model>");
-  Spawn("at='2 0 0'", "<Model><Box/></Model>");
+  SceneObject& other = Spawn("at='2 0 0'", "<Model><Box/></Model>");
   Spawn("at='4 0 0'", "<Model><Sphere color='#FFFFFF80'/></Model>");
   Run(5);
   EXPECT_TRUE(m_Groups.StretchDraws().empty()) << "a new model is drawn alone for a while";
   EXPECT_EQ(m_Batches.Solid()[0].count, 2);
 
   Run(40);
-  ASSERT_EQ(m_Groups.StretchDraws().size(), 1u);
-  EXPECT_EQ(m_Groups.StretchDraws()[0].mesh->TriangleCount(), 24);
+  EXPECT_TRUE(m_Groups.Baked().visible.empty()) << "still alone, until the view has held for a while";
+  EXPECT_EQ(m_Batches.Solid()[0].count, 2);
+
+  // The camera looks along +z: each box's far face is left out, and its sides, seen edge on, may stay.
+  Run(40);
+  EXPECT_TRUE(m_Groups.StretchDraws().empty());
+  ASSERT_TRUE(m_Groups.Baked().mesh);
+  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 20);
   EXPECT_TRUE(m_Batches.Solid().empty());
   EXPECT_EQ(m_Batches.Translucent().size(), 1u) << "what is translucent is never merged";
 
   box.Get<Model>()->SetTint({0.5f, 0.5f, 0.5f, 0.5f});
   Run(1);
+  ASSERT_TRUE(m_Groups.Baked().mesh);
+  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 10);
+  EXPECT_EQ(m_Batches.Translucent().size(), 2u);
+
+  // One that moves is drawn with its whole shape, as a part that follows it.
+  other.SetLocalPosition({2, 0.5f, 0});
+  Run(1);
+  EXPECT_TRUE(m_Groups.Baked().visible.empty());
   ASSERT_EQ(m_Groups.StretchDraws().size(), 1u);
   EXPECT_EQ(m_Groups.StretchDraws()[0].mesh->TriangleCount(), 12);
-  EXPECT_EQ(m_Batches.Translucent().size(), 2u);
+  other.SetLocalPosition({2, 1, 0});
+  Run(1);
+  EXPECT_EQ(m_Groups.Parts()[m_Groups.StretchDraws()[0].firstPart].worldRows[1].w, 1);
 
   box.SetActive(false);
   Run(40);
-  EXPECT_EQ(m_Groups.StretchDraws()[0].mesh->TriangleCount(), 12);
   box.SetActive(true);
   box.Get<Model>()->SetTint({0.5f, 0.5f, 0.5f, 1});
   Run(40);
-  EXPECT_EQ(m_Groups.StretchDraws()[0].mesh->TriangleCount(), 24) << "it joins again once it lasts";
+  Run(40);
+  ASSERT_TRUE(m_Groups.Baked().mesh) << "it joins again once it lasts";
+  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 10);
 }
 
 TEST_F(ModelGroupsTest, CastingStretchesHoldTheShadowsOutlinesAndAModelThatMovesCastsWithItsWholeShape) {
@@ -264,34 +282,44 @@ TEST_F(ModelGroupsTest, CastingStretchesHoldTheShadowsOutlinesAndAModelThatMoves
       casting.Update();
     }
     casting.Collect(*m_Camera, Frustum(m_Camera->WorldToClip()));
-    return casting.StretchDraws().empty() ? 0 : casting.StretchDraws()[0].mesh->TriangleCount();
   };
-  const int outline = run(40);
+  const auto outlined = [&] { return casting.Baked().TriangleCount(); };
+  run(40);
+  const int outline = outlined();
   EXPECT_GT(outline, 0);
   EXPECT_LT(3 * outline, whole);
+  // Baked already pressed onto the floor.
+  for (const BakedMesh::Vertex& corner : casting.Baked().mesh->vertices)
+    EXPECT_NEAR(corner.position.y, Daylight{}.floor, 1e-5f);
 
   ball.SetLocalPosition({0, 4, 0});
-  EXPECT_EQ(run(1), whole) << "the outline of where it stood no longer holds";
+  run(1);
+  EXPECT_EQ(outlined(), 0) << "the outline of where it stood no longer holds";
+  ASSERT_EQ(casting.StretchDraws().size(), 1u);
+  EXPECT_EQ(casting.StretchDraws()[0].mesh->TriangleCount(), whole);
   ball.SetActive(false);
   run(1);
   ball.SetActive(true);
-  EXPECT_EQ(run(40), outline) << "it is outlined again when it joins anew";
+  run(40);
+  EXPECT_EQ(outlined(), outline) << "it is outlined again when it joins anew";
 
-  const std::shared_ptr<const PartMesh> before = casting.StretchDraws()[0].mesh;
+  const std::shared_ptr<const BakedMesh> before = casting.Baked().mesh;
   Daylight low;
   low.direction = glm::normalize(Vec3(1, -0.2f, 0));
   casting.Aim(low);
   casting.Update();
   casting.Collect(*m_Camera, Frustum(m_Camera->WorldToClip()));
-  ASSERT_EQ(casting.StretchDraws().size(), 1u);
-  EXPECT_NE(casting.StretchDraws()[0].mesh, before) << "another sun outlines it anew";
+  ASSERT_TRUE(casting.Baked().mesh);
+  EXPECT_NE(casting.Baked().mesh, before) << "another sun outlines it anew";
 }
 
 TEST_F(ModelGroupsTest, AWideMeshIsCutAlongTheStretchesAndOnlyWhatIsInViewIsDrawn) {
   // A strip of 200 boxes from x -500 to 500: the camera sees only its middle.
   Spawn("", "<Model><Box size='1 1 1' at='-497.5 0 0' step='5 0 0' repeat='200'/></Model>");
   Run(40);
-  const int drawn = Triangles(m_Groups.StretchDraws());
+  Run(40);
+  int drawn = Triangles(m_Groups.StretchDraws());
+  drawn += m_Groups.Baked().TriangleCount();
   EXPECT_GT(drawn, 0);
   EXPECT_LT(drawn, 200 * 12 / 4);
   EXPECT_TRUE(m_Batches.Solid().empty());

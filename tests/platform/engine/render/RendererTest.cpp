@@ -113,5 +113,39 @@ TEST_F(RendererTest, ModelsOfOneMeshShareADrawAndAMirroredOneShowsItsOutside) {
   EXPECT_EQ(m_Renderer.Stats().drawCalls, 3);
 }
 
+TEST_F(RendererTest, LastingModelsLookTheSameDrawnAloneAndBaked) {
+  // Seen from a slant, in the sun, with a highlight, an unlit model and shadows on the ground, all on one
+  // stretch of it.
+  Spawn("at='24 20 -4' rotate='47 -45 0'", "<Camera orthoSize='8'/>");
+  Spawn("rotate='53 30 0'", "<Sun/>");
+  Spawn("at='10 0 10'", "<Model><Box size='40 0.1 40' color='#7FB069'/></Model>");
+  Spawn("at='8 1 11'", "<Model><Box size='2' round='0.3' color='#D9573A'/></Model>");
+  Spawn("at='12 1.5 10'", "<Model><Sphere radius='1.4' color='#FFC533'/></Model>");
+  Spawn(
+      "at='10 1 7' rotate='0 30 0'",
+      "<Model><Lathe points='0 0, 1 0.2, 0.5 1.5, 0 2' color='#5B8DEF'/><Box at='1.5 0 0' size='0.4 3 0.4'/>"
+      "</Model>");
+  Spawn("at='7 0.5 7'", "<Model lit='false'><Box size='1' color='#E0E0E0'/></Model>");
+
+  const auto frame = [&] {
+    m_World.RunFrame();
+    m_Renderer.Draw({0, 0, Width, Height});
+    return m_Renderer.ReadPixels().rgba;
+  };
+  const std::vector<std::uint8_t> alone = frame();
+  EXPECT_GT(m_Renderer.Stats().drawCalls, 6);
+  for (int i = 0; i < 80; ++i) frame();
+  const std::vector<std::uint8_t> baked = frame();
+  // The ground and the models in one draw, and their shadows in one for each step of its soft edge.
+  EXPECT_LE(m_Renderer.Stats().drawCalls, 3);
+  int differing = 0, most = 0;
+  for (size_t i = 0; i < alone.size(); ++i) {
+    const int difference = std::abs(alone[i] - baked[i]);
+    most = std::max(most, difference);
+    differing += difference > 2;
+  }
+  EXPECT_LE(differing, static_cast<int>(alone.size() / 400)) << most << " at most";
+}
+
 }  // namespace
 }  // namespace Engine
