@@ -382,12 +382,15 @@ void MeshPainter::PaintGroups(std::span<const GroupCall> calls, const Gl::Progra
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   for (const auto& [draw, offset, instances] : calls) {
-    const PartMesh& mesh = *draw->mesh;
-    glBindVertexArray(m_PartMeshes.try_emplace(draw->mesh, mesh).first->second.layout);
+    DevicePartMesh& device = m_PartMeshes.try_emplace(draw->mesh, *draw->mesh).first->second;
+    glBindVertexArray(device.layout);
+    // The layout keeps the corners in view once they are bound to it.
+    if (draw->visible && std::exchange(device.version, draw->version) != draw->version)
+      Upload(GL_ELEMENT_ARRAY_BUFFER, device.visible, std::span(*draw->visible), GL_DYNAMIC_DRAW);
     glBindBufferRange(GL_UNIFORM_BUFFER, 0, m_Parts[m_Stream].buffer, offset, block);
     glUniform1i(partsPerInstance, draw->partsPerInstance);
-    glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr, instances);
-    Drew(instances * mesh.TriangleCount(), stats);
+    glDrawElementsInstanced(GL_TRIANGLES, 3 * draw->TriangleCount(), GL_UNSIGNED_INT, nullptr, instances);
+    Drew(instances * draw->TriangleCount(), stats);
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);

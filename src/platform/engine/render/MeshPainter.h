@@ -42,12 +42,15 @@ class MeshPainter {
     Gl::Buffer indices;
   };
 
+  /// A part mesh, and the corners of its parts last drawn if not all of them were.
   struct DevicePartMesh {
     explicit DevicePartMesh(const PartMesh& mesh);
 
     Gl::VertexArray layout;
     Gl::Buffer vertices;
     Gl::Buffer indices;
+    Gl::Buffer visible;
+    long version = -1;
   };
 
   /// The corners of a baked mesh, and the triangles of it last drawn.

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
-#include <limits>
 
 namespace Engine {
 namespace {
@@ -41,8 +40,11 @@ bool IsSolid(const Model& model) {
   return !model.GetMesh()->IsTranslucent() && model.Tint().a >= 1;
 }
 
-/// The key of a layer's restless stretch, which no stretch of ground has.
-constexpr int Restless = std::numeric_limits<int>::min();
+/// The last number of a stretch's key counts on from 0 for a full stretch's next. A layer's restless
+/// stretches, wherever their models stand, count down from -1 and have no place of their own.
+bool IsRestless(const std::tuple<int, int, int, int>& key) {
+  return std::get<3>(key) < 0;
+}
 
 /// The colour that the lit shader gives a corner, worked out the same way: see `LitVertexShader`.
 Vec3 LitColor(Vec3 normal, Vec4 color, Color tint, bool unlit, const Daylight& light, Vec3 look) {
@@ -82,6 +84,9 @@ Bounds BoundsOf(const Mesh& mesh, std::span<const Mesh::Index> triangles) {
 }  // namespace
 
 void PartMesh::Add(const Mesh& mesh, float part, std::span<const Mesh::Index> triangles) {
+  ranges.resize(static_cast<size_t>(part) + 1);
+  ranges[static_cast<size_t>(part)] = {indices.size(),
+                                       triangles.empty() ? mesh.Indices().size() : triangles.size()};
   const auto first = static_cast<Mesh::Index>(vertices.size());
   const auto add = [&](const Mesh::Vertex& vertex) {
     vertices.push_back({vertex.position, vertex.normal, vertex.color, part});
@@ -131,7 +136,7 @@ void ModelGroups::Update() {
       if (sighting.member) Leave(*model);
       sighting.first = m_Frame;
     } else if (!sighting.member && m_Frame - sighting.first >= JoinAfter) {
-      Join(*model);
+      Join(*model, false);
     }
   }
   std::erase_if(m_Sightings, [&](const auto& entry) {
@@ -149,7 +154,7 @@ void ModelGroups::Update() {
       // Small things first, so that the ground they hide is never shaded.
       std::ranges::stable_sort(stretch->second.members, {},
                                [](const Member& member) { return glm::length(member.bounds.Size()); });
-      Build(stretch->second, std::get<1>(stretch->first) == Restless);
+      Build(stretch->second, IsRestless(stretch->first));
     }
     ++stretch;
   }
@@ -160,6 +165,7 @@ void ModelGroups::Build(Stretch& stretch, bool restless) const {
   stretch.baked.reset();
   if (m_Pass == Pass::Seen && !restless && !stretch.facing) return;
   if (restless) {
+    stretch.inView.clear();
     auto mesh = std::make_shared<PartMesh>();
     for (size_t part = 0; part < stretch.members.size(); ++part) {
       const Member& member = stretch.members[part];
@@ -222,20 +228,24 @@ void ModelGroups::Aim(const Daylight& light) {
   for (auto& [key, stretch] : m_Stretches) stretch.dirty = true;
 }
 
-void ModelGroups::Join(const Model& model) {
+void ModelGroups::Join(const Model& model, bool restless) {
   const Mat4& world = model.Object().Matrix();
   Sighting& sighting = m_Sightings.at(&model);
   sighting.member = true;
-  sighting.placement = std::pair(world, model.Tint());
+  sighting.placement.reset();
+  if (!restless) sighting.placement = std::pair(world, model.Tint());
   const std::shared_ptr<const Mesh>& mesh = model.GetMesh();
   const int layer = model.Object().Layer();
+  const auto key = [&](int x, int z) {
+    return restless ? StretchKey{layer, 0, 0, -1} : StretchKey{layer, x, z, 0};
+  };
   const Bounds box = mesh->LocalBounds().Transformed(world);
   const float size = StretchSize(m_Pass);
   const auto Cell = [&](float coordinate) { return static_cast<int>(std::floor(coordinate / size)); };
   const bool wide = std::max(box.Size().x, box.Size().z) > size;
   if (!wide || mesh->TriangleCount() < CutFrom) {
-    const bool outlined = m_Pass == Pass::Casting && !mesh->ConvexPieces().empty();
-    AddMember({layer, Cell(box.Center().x), Cell(box.Center().z), 0},
+    const bool outlined = !restless && m_Pass == Pass::Casting && !mesh->ConvexPieces().empty();
+    AddMember(key(Cell(box.Center().x), Cell(box.Center().z)),
               {&model, mesh, {}, mesh->LocalBounds(), outlined});
     return;
   }
@@ -252,13 +262,13 @@ void ModelGroups::Join(const Model& model) {
   }
   for (auto& [cell, triangles] : pieces) {
     const Bounds local = BoundsOf(*mesh, triangles);
-    AddMember({layer, cell.first, cell.second, 0}, {&model, mesh, std::move(triangles), local, false});
+    AddMember(key(cell.first, cell.second), {&model, mesh, std::move(triangles), local, false});
   }
 }
 
 void ModelGroups::AddMember(StretchKey key, Member member) {
   // Only the restless stretch is drawn as parts, so only it has a limit.
-  while (std::get<1>(key) == Restless && m_Stretches[key].members.size() >= m_MostParts) ++std::get<3>(key);
+  while (IsRestless(key) && m_Stretches[key].members.size() >= m_MostParts) --std::get<3>(key);
   Stretch& stretch = m_Stretches[key];
   stretch.members.push_back(std::move(member));
   stretch.dirty = true;
@@ -266,11 +276,7 @@ void ModelGroups::AddMember(StretchKey key, Member member) {
 
 void ModelGroups::Unsettle(const Model& model) {
   Leave(model);
-  Sighting& sighting = m_Sightings.at(&model);
-  sighting.member = true;
-  sighting.placement.reset();
-  AddMember({model.Object().Layer(), Restless, 0, 0},
-            {&model, model.GetMesh(), {}, model.GetMesh()->LocalBounds(), false});
+  Join(model, true);
 }
 
 void ModelGroups::Leave(const Model& model) {
@@ -291,7 +297,7 @@ void ModelGroups::Collect(const Camera& camera, const Frustum& view, const Dayli
   const std::optional<Vec3> look =
       camera.IsOrthographic() ? std::optional(camera.Object().Forward()) : std::nullopt;
   for (auto& [key, stretch] : m_Stretches) {
-    const bool restless = std::get<1>(key) == Restless;
+    const bool restless = IsRestless(key);
     const bool shown = camera.Sees(stretch.members.front().model->Object());
     // Until the seen pass's stretch is baked for this view, its models are drawn alone.
     if (m_Pass == Pass::Seen && !restless) {
@@ -304,13 +310,25 @@ void ModelGroups::Collect(const Camera& camera, const Frustum& view, const Dayli
       if (!stretch.baked->indices.empty()) baked.push_back(stretch.baked);
       continue;
     }
-    bool seen = false;
-    for (size_t i = 0; !seen && i < stretch.members.size(); ++i) {
+    // Drawn as parts, each culled on its own.
+    std::vector<size_t> inView;
+    for (size_t i = 0; i < stretch.members.size(); ++i) {
       const Member& member = stretch.members[i];
-      seen = view.Touches(member.bounds.Transformed(member.model->Object().Matrix()));
+      if (view.Touches(member.bounds.Transformed(member.model->Object().Matrix()))) inView.push_back(i);
     }
-    if (!seen) continue;
-    m_Draws.push_back({stretch.mesh, m_Parts.size(), static_cast<int>(stretch.members.size()), 1});
+    if (inView.empty()) continue;
+    if (inView != stretch.inView) {
+      stretch.inView = std::move(inView);
+      stretch.visible.clear();
+      for (const size_t member : stretch.inView) {
+        const auto [first, count] = stretch.mesh->ranges[member];
+        const auto begin = stretch.mesh->indices.begin() + static_cast<std::ptrdiff_t>(first);
+        stretch.visible.insert(stretch.visible.end(), begin, begin + static_cast<std::ptrdiff_t>(count));
+      }
+      stretch.version = ++m_Versions;
+    }
+    m_Draws.push_back({stretch.mesh, m_Parts.size(), static_cast<int>(stretch.members.size()), 1,
+                       &stretch.visible, stretch.version});
     for (const Member& member : stretch.members) m_Parts.push_back(MakePart(*member.model));
   }
   Combine(std::move(baked), view);
@@ -329,14 +347,14 @@ void ModelGroups::Combine(std::vector<std::shared_ptr<const BakedMesh>> baked, c
       mesh->vertices.insert(mesh->vertices.end(), source->vertices.begin(), source->vertices.end());
       for (const Mesh::Index index : source->indices) mesh->indices.push_back(first + index);
     }
-    combined.draw = {combined.sources.empty() ? nullptr : std::move(mesh), {}, combined.draw.version + 1};
+    combined.draw = {combined.sources.empty() ? nullptr : std::move(mesh), {}, ++m_Versions};
   }
   // Each model is culled on its own: the pieces in view, by the place of their first corner in the mesh.
   std::vector<size_t> inView;
   for (size_t source = 0; source < combined.sources.size(); ++source)
     for (const BakedMesh::Piece& piece : combined.sources[source]->pieces)
       if (view.Touches(piece.bounds)) inView.push_back(combined.firstIndex[source] + piece.first);
-  if (inView == combined.inView && combined.draw.version > 0) return;
+  if (inView == combined.inView && !combined.draw.visible.empty()) return;
   combined.inView = std::move(inView);
   // The pieces of a source follow one another, so those in view are found in order.
   std::vector<Mesh::Index>& visible = combined.draw.visible;
@@ -348,7 +366,7 @@ void ModelGroups::Combine(std::vector<std::shared_ptr<const BakedMesh>> baked, c
       const auto begin = combined.draw.mesh->indices.begin() + static_cast<std::ptrdiff_t>(first);
       visible.insert(visible.end(), begin, begin + static_cast<std::ptrdiff_t>(piece.count));
     }
-  ++combined.draw.version;
+  combined.draw.version = ++m_Versions;
 }
 
 void ModelGroups::CollectFigures(const Camera& camera, const Frustum& view) {

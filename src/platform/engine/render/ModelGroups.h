@@ -29,6 +29,8 @@ struct PartMesh {
 
   std::vector<Vertex> vertices;
   std::vector<Mesh::Index> indices;
+  /// Where each part's corners start in `indices`, and how many it has.
+  std::vector<std::pair<size_t, size_t>> ranges;
 
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
   /// Adds the given triangles of the mesh, or all of them, as the given part.
@@ -68,7 +70,7 @@ struct BakedMesh {
 /// models' shadows along the sun, and their faces that the sun sees, pressed onto the floor. Once a parallel
 /// view has kept its direction and light for a while, the seen pass's stretches hold only the faces turned
 /// to it, lit; until then their models are drawn alone. A model that moves or changes its tint after joining
-/// goes to its layer's restless stretch, whose parts follow it.
+/// goes to the restless stretch of where it joined, whose parts follow it.
 class ModelGroups {
  public:
   /// The placement and look of one part, laid out as the shaders read it.
@@ -85,6 +87,13 @@ class ModelGroups {
     /// Instance n reads the parts from `firstPart + n * partsPerInstance` on.
     int partsPerInstance;
     int instances;
+    /// The corners of the parts in view, if not all of them are drawn, and a number that changes with them.
+    const std::vector<Mesh::Index>* visible = nullptr;
+    long version = 0;
+
+    int TriangleCount() const {
+      return static_cast<int>((visible ? visible->size() : mesh->indices.size()) / 3);
+    }
   };
 
   enum class Pass { Seen, Casting };
@@ -139,6 +148,10 @@ class ModelGroups {
     /// The direction of the parallel view that last saw it, if any, and the frame from which it has.
     std::optional<Vec3> seenFrom;
     long seenSince = 0;
+    /// The restless stretch's members in view, and their corners.
+    std::vector<size_t> inView;
+    std::vector<Mesh::Index> visible;
+    long version = 0;
   };
   struct Sighting {
     const Mesh* mesh;
@@ -158,9 +171,10 @@ class ModelGroups {
   };
 
   bool Qualifies(const Model& model) const;
-  void Join(const Model& model);
+  /// Adds the model to the stretches that it stands on, or to their restless ones.
+  void Join(const Model& model, bool restless);
   void AddMember(StretchKey key, Member member);
-  /// Moves a model that has left where it joined to its layer's restless stretch.
+  /// Moves a model that has left where it joined to the restless stretches.
   void Unsettle(const Model& model);
   void Build(Stretch& stretch, bool restless) const;
   void Combine(std::vector<std::shared_ptr<const BakedMesh>> baked, const Frustum& view);
@@ -181,6 +195,8 @@ class ModelGroups {
   std::unordered_set<const Model*> m_Taken;
   std::vector<Part> m_Parts;
   std::vector<Draw> m_Draws;
+  /// Counts the changes of what is in view, for `Draw::version` and `BakedDraw::version`.
+  long m_Versions = 0;
   /// The baked stretches last shown, where each one's triangles start in the mesh that holds them all, made
   /// anew when they change, and the pieces last in view, by their place in that mesh.
   struct Combined {

@@ -260,6 +260,13 @@ TEST_F(ModelGroupsTest, LastingModelsJoinTheirStretchAreBakedForTheViewAndThoseT
   other.SetLocalPosition({2, 1, 0});
   Run(1);
   EXPECT_EQ(m_Groups.Parts()[m_Groups.StretchDraws()[0].firstPart].worldRows[1].w, 1);
+  other.SetLocalPosition({200, 1, 0});
+  Run(1);
+  EXPECT_TRUE(m_Groups.StretchDraws().empty()) << "culled where it has gone";
+  other.SetLocalPosition({2, 1, 0});
+  Run(1);
+  ASSERT_EQ(m_Groups.StretchDraws().size(), 1u);
+  EXPECT_EQ(m_Groups.StretchDraws()[0].TriangleCount(), 12);
 
   box.SetActive(false);
   Run(40);
