@@ -22,6 +22,9 @@ float StretchSize(ModelGroups::Pass pass) {
 constexpr int CutFrom = 64;
 /// How many frames a model must be shown before it joins a stretch.
 constexpr long JoinAfter = 30;
+/// How many frames a restless model must keep still to be baked again where it stands: long enough that
+/// one that moves now and then does not make its stretch be baked over and over.
+constexpr long SettleAfter = 120;
 /// How many frames an unused kind of figure keeps its mesh.
 constexpr long KeepFigureFor = 600;
 
@@ -129,9 +132,18 @@ void ModelGroups::Update() {
     }
     sighting.last = m_Frame;
     if (sighting.figure) continue;
-    if (sighting.member && sighting.placement &&
-        *sighting.placement != std::pair(model->Object().Matrix(), model->Tint()))
+    const std::pair now(model->Object().Matrix(), model->Tint());
+    if (sighting.member && sighting.placement && *sighting.placement != now) {
       Unsettle(*model);
+    } else if (sighting.member && !sighting.placement) {
+      if (sighting.restlessAt != now) {
+        sighting.restlessAt = now;
+        sighting.stillSince = m_Frame;
+      } else if (m_Frame - sighting.stillSince >= SettleAfter) {
+        Leave(*model);
+        Join(*model, false);
+      }
+    }
     if (!Qualifies(*model)) {
       if (sighting.member) Leave(*model);
       sighting.first = m_Frame;
@@ -277,6 +289,9 @@ void ModelGroups::AddMember(StretchKey key, Member member) {
 void ModelGroups::Unsettle(const Model& model) {
   Leave(model);
   Join(model, true);
+  Sighting& sighting = m_Sightings.at(&model);
+  sighting.restlessAt = {model.Object().Matrix(), model.Tint()};
+  sighting.stillSince = m_Frame;
 }
 
 void ModelGroups::Leave(const Model& model) {

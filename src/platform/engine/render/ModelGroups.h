@@ -70,7 +70,8 @@ struct BakedMesh {
 /// models' shadows along the sun, and their faces that the sun sees, pressed onto the floor. Once a parallel
 /// view has kept its direction and light for a while, the seen pass's stretches hold only the faces turned
 /// to it, lit; until then their models are drawn alone. A model that moves or changes its tint after joining
-/// goes to the restless stretch of where it joined, whose parts follow it.
+/// goes to its layer's restless stretch, drawn as parts that follow it, each culled on its own, until it has
+/// kept still for a while.
 class ModelGroups {
  public:
   /// The placement and look of one part, laid out as the shaders read it.
@@ -162,6 +163,9 @@ class ModelGroups {
     std::optional<std::pair<Mat4, Color>> placement;
     /// The animated object that the model is a part of, if any.
     const SceneObject* figure;
+    /// Where a restless model stands, and its tint, since the given frame.
+    std::pair<Mat4, Color> restlessAt{};
+    long stillSince = 0;
   };
   struct FigureKind {
     std::vector<std::shared_ptr<const Mesh>> meshes;

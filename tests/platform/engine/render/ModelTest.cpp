@@ -275,7 +275,27 @@ TEST_F(ModelGroupsTest, LastingModelsJoinTheirStretchAreBakedForTheViewAndThoseT
   Run(40);
   Run(40);
   ASSERT_TRUE(m_Groups.Baked().mesh) << "it joins again once it lasts";
-  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 10);
+  // With the other box, which has kept still all the while.
+  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 20);
+}
+
+TEST_F(ModelGroupsTest, AModelThatMovedIsBakedAgainOnceItHasKeptStill) {
+  SceneObject& box = Spawn("at='1 0 0'", "<Model><Box/></Model>");
+  Run(40);
+  Run(40);
+  ASSERT_EQ(m_Groups.Baked().TriangleCount(), 10);
+  for (const float y : {0.2f, 0.4f}) {
+    box.SetLocalPosition({1, y, 0});
+    Run(1);
+    EXPECT_TRUE(m_Groups.Baked().visible.empty());
+    ASSERT_EQ(m_Groups.StretchDraws().size(), 1u);
+  }
+  Run(100);
+  EXPECT_EQ(m_Groups.StretchDraws().size(), 1u) << "still restless a while after it stopped";
+  Run(40);
+  Run(40);
+  EXPECT_TRUE(m_Groups.StretchDraws().empty());
+  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 10) << "baked where it now stands";
 }
 
 TEST_F(ModelGroupsTest, CastingStretchesHoldTheShadowsOutlinesAndAModelThatMovesCastsWithItsWholeShape) {
