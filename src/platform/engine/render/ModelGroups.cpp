@@ -25,8 +25,8 @@ constexpr long JoinAfter = 30;
 /// How many frames a restless model must keep still to be baked again where it stands: long enough that
 /// one that moves now and then does not make its stretch be baked over and over.
 constexpr long SettleAfter = 120;
-/// How many frames an unused kind of figure keeps its mesh.
-constexpr long KeepFigureFor = 600;
+/// How many frames an unused kind of figure, or a camera gone unused, keeps its mesh.
+constexpr long KeepUnusedFor = 600;
 
 ModelGroups::Part MakePart(const Model& model) {
   const Mat4& world = model.Object().Matrix();
@@ -108,7 +108,8 @@ void PartMesh::Add(const Mesh& mesh, float part, std::span<const Mesh::Index> tr
   }
 }
 
-ModelGroups::ModelGroups(Pass pass, int mostParts) : m_Pass(pass), m_MostParts(mostParts) {}
+ModelGroups::ModelGroups(Pass pass, int mostParts)
+    : m_Pass(pass), m_MostParts(mostParts), m_Baked(&m_Combined[nullptr]) {}
 
 bool ModelGroups::Qualifies(const Model& model) const {
   return IsSolid(model) && glm::determinant(glm::mat3(model.Object().Matrix())) > 0;
@@ -346,11 +347,16 @@ void ModelGroups::Collect(const Camera& camera, const Frustum& view, const Dayli
                        &stretch.visible, stretch.version});
     for (const Member& member : stretch.members) m_Parts.push_back(MakePart(*member.model));
   }
-  Combine(std::move(baked), view);
+  std::erase_if(m_Combined,
+                [&](const auto& entry) { return m_Frame - entry.second.lastUsed > KeepUnusedFor; });
+  Combined& combined = m_Combined[&camera];
+  combined.lastUsed = m_Frame;
+  Combine(combined, std::move(baked), view);
+  m_Baked = &combined;
 }
 
-void ModelGroups::Combine(std::vector<std::shared_ptr<const BakedMesh>> baked, const Frustum& view) {
-  Combined& combined = m_Combined;
+void ModelGroups::Combine(Combined& combined, std::vector<std::shared_ptr<const BakedMesh>> baked,
+                          const Frustum& view) {
   if (baked != combined.sources) {
     combined.sources = std::move(baked);
     combined.firstIndex.clear();
@@ -425,7 +431,7 @@ void ModelGroups::CollectFigures(const Camera& camera, const Frustum& view) {
     kind.parts.clear();
   }
   std::erase_if(m_Figures,
-                [&](const auto& entry) { return m_Frame - entry.second.lastUsed > KeepFigureFor; });
+                [&](const auto& entry) { return m_Frame - entry.second.lastUsed > KeepUnusedFor; });
 }
 
 }  // namespace Engine

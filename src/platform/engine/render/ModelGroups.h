@@ -124,7 +124,7 @@ class ModelGroups {
 
     int TriangleCount() const { return static_cast<int>(visible.size() / 3); }
   };
-  const BakedDraw& Baked() const { return m_Combined.draw; }
+  const BakedDraw& Baked() const { return m_Baked->draw; }
 
  private:
   struct Member {
@@ -181,7 +181,8 @@ class ModelGroups {
   /// Moves a model that has left where it joined to the restless stretches.
   void Unsettle(const Model& model);
   void Build(Stretch& stretch, bool restless) const;
-  void Combine(std::vector<std::shared_ptr<const BakedMesh>> baked, const Frustum& view);
+  struct Combined;
+  void Combine(Combined& combined, std::vector<std::shared_ptr<const BakedMesh>> baked, const Frustum& view);
   /// Bakes the stretch for a view along `look` in the light, once that view has held for a while.
   void Face(Stretch& stretch, std::optional<Vec3> look, const Daylight& light);
   void Leave(const Model& model);
@@ -201,14 +202,19 @@ class ModelGroups {
   std::vector<Draw> m_Draws;
   /// Counts the changes of what is in view, for `Draw::version` and `BakedDraw::version`.
   long m_Versions = 0;
-  /// The baked stretches last shown, where each one's triangles start in the mesh that holds them all, made
-  /// anew when they change, and the pieces last in view, by their place in that mesh.
+  /// The baked stretches last shown to a camera, where each one's triangles start in the mesh that holds
+  /// them all, made anew when they change, and the pieces last in view, by their place in that mesh. Each
+  /// camera has its own, so that cameras that show different layers do not make it anew in turn.
   struct Combined {
     std::vector<std::shared_ptr<const BakedMesh>> sources;
     std::vector<size_t> firstIndex;
     std::vector<size_t> inView;
     BakedDraw draw;
-  } m_Combined;
+    long lastUsed = 0;
+  };
+  std::unordered_map<const Camera*, Combined> m_Combined;
+  /// What the last collecting camera is shown: the unordered map keeps it in place as others are added.
+  const Combined* m_Baked;
   size_t m_FigureDrawCount = 0;
 };
 

@@ -298,6 +298,30 @@ TEST_F(ModelGroupsTest, AModelThatMovedIsBakedAgainOnceItHasKeptStill) {
   EXPECT_EQ(m_Groups.Baked().TriangleCount(), 10) << "baked where it now stands";
 }
 
+TEST_F(ModelGroupsTest, EachCameraKeepsTheBakedMeshOfWhatItShows) {
+  Spawn("at='1 0 0'", "<Model><Box/></Model>");
+  Spawn("at='1000 0 0' layer='UIModel'", "<Model><Box/><Sphere at='2 0 0'/></Model>");
+  const Camera& preview =
+      *Spawn("at='1000 0 -10'", "<Camera orthoSize='12' layers='UIModel' target='64 64'/>").Get<Camera>();
+  const auto collect = [&](const Camera& camera) {
+    m_Groups.Collect(camera, Frustum(camera.WorldToClip()));
+    return m_Groups.Baked().mesh;
+  };
+  for (int frame = 0; frame < 80; ++frame) {
+    m_World.RunFrame();
+    m_Groups.Update();
+    collect(*m_Camera);
+    collect(preview);
+  }
+  const auto island = collect(*m_Camera), shown = collect(preview);
+  ASSERT_TRUE(island && shown);
+  EXPECT_NE(island, shown) << "each shows its own layer";
+  m_World.RunFrame();
+  m_Groups.Update();
+  EXPECT_EQ(collect(*m_Camera), island) << "not made anew when the other camera has collected in between";
+  EXPECT_EQ(collect(preview), shown);
+}
+
 TEST_F(ModelGroupsTest, CastingStretchesHoldTheShadowsOutlinesAndAModelThatMovesCastsWithItsWholeShape) {
   SceneObject& ball = Spawn("at='0 3 0'", "<Model><Sphere sides='16'/></Model>");
   const int whole = ball.Get<Model>()->GetMesh()->TriangleCount();
