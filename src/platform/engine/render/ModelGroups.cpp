@@ -77,6 +77,17 @@ Vec3 Pressed(Vec3 world, Vec3 normal, Vec3 sunTravel, float floor) {
   return world - Vec3(0, 1, 0);
 }
 
+/// The corners of the given ranges of `indices`, each a start and a count, one after another.
+std::vector<Mesh::Index> Gather(const std::vector<Mesh::Index>& indices,
+                                std::span<const std::pair<size_t, size_t>> ranges) {
+  std::vector<Mesh::Index> gathered;
+  for (const auto& [first, count] : ranges) {
+    const auto begin = indices.begin() + static_cast<std::ptrdiff_t>(first);
+    gathered.insert(gathered.end(), begin, begin + static_cast<std::ptrdiff_t>(count));
+  }
+  return gathered;
+}
+
 Bounds BoundsOf(const Mesh& mesh, std::span<const Mesh::Index> triangles) {
   if (triangles.empty()) return mesh.LocalBounds();
   Bounds box;
@@ -327,20 +338,16 @@ void ModelGroups::Collect(const Camera& camera, const Frustum& view, const Dayli
       continue;
     }
     // Drawn as parts, each culled on its own.
-    std::vector<size_t> inView;
+    std::vector<std::pair<size_t, size_t>> inView;
     for (size_t i = 0; i < stretch.members.size(); ++i) {
       const Member& member = stretch.members[i];
-      if (view.Touches(member.bounds.Transformed(member.model->Object().Matrix()))) inView.push_back(i);
+      if (view.Touches(member.bounds.Transformed(member.model->Object().Matrix())))
+        inView.push_back(stretch.mesh->ranges[i]);
     }
     if (inView.empty()) continue;
     if (inView != stretch.inView) {
       stretch.inView = std::move(inView);
-      stretch.visible.clear();
-      for (const size_t member : stretch.inView) {
-        const auto [first, count] = stretch.mesh->ranges[member];
-        const auto begin = stretch.mesh->indices.begin() + static_cast<std::ptrdiff_t>(first);
-        stretch.visible.insert(stretch.visible.end(), begin, begin + static_cast<std::ptrdiff_t>(count));
-      }
+      stretch.visible = Gather(stretch.mesh->indices, stretch.inView);
       stretch.version = ++m_Versions;
     }
     m_Draws.push_back({stretch.mesh, m_Parts.size(), static_cast<int>(stretch.members.size()), 1,
@@ -370,23 +377,16 @@ void ModelGroups::Combine(Combined& combined, std::vector<std::shared_ptr<const 
     }
     combined.draw = {combined.sources.empty() ? nullptr : std::move(mesh), {}, ++m_Versions};
   }
-  // Each model is culled on its own: the pieces in view, by the place of their first corner in the mesh.
-  std::vector<size_t> inView;
+  if (!combined.draw.mesh) return;
+  // Each model is culled on its own: the corners of the pieces in view, where they lie in the mesh.
+  std::vector<std::pair<size_t, size_t>> inView;
   for (size_t source = 0; source < combined.sources.size(); ++source)
     for (const BakedMesh::Piece& piece : combined.sources[source]->pieces)
-      if (view.Touches(piece.bounds)) inView.push_back(combined.firstIndex[source] + piece.first);
+      if (view.Touches(piece.bounds))
+        inView.emplace_back(combined.firstIndex[source] + piece.first, piece.count);
   if (inView == combined.inView && !combined.draw.visible.empty()) return;
   combined.inView = std::move(inView);
-  // The pieces of a source follow one another, so those in view are found in order.
-  std::vector<Mesh::Index>& visible = combined.draw.visible;
-  visible.clear();
-  for (size_t source = 0; source < combined.sources.size(); ++source)
-    for (const BakedMesh::Piece& piece : combined.sources[source]->pieces) {
-      const size_t first = combined.firstIndex[source] + piece.first;
-      if (!std::ranges::binary_search(combined.inView, first)) continue;
-      const auto begin = combined.draw.mesh->indices.begin() + static_cast<std::ptrdiff_t>(first);
-      visible.insert(visible.end(), begin, begin + static_cast<std::ptrdiff_t>(piece.count));
-    }
+  combined.draw.visible = Gather(combined.draw.mesh->indices, combined.inView);
   combined.draw.version = ++m_Versions;
 }
 

@@ -149,8 +149,8 @@ class ModelGroups {
     /// The direction of the parallel view that last saw it, if any, and the frame from which it has.
     std::optional<Vec3> seenFrom;
     long seenSince = 0;
-    /// The restless stretch's members in view, and their corners.
-    std::vector<size_t> inView;
+    /// Where the corners of the restless stretch's members in view lie in its mesh, and those corners.
+    std::vector<std::pair<size_t, size_t>> inView;
     std::vector<Mesh::Index> visible;
     long version = 0;
   };
@@ -203,12 +203,12 @@ class ModelGroups {
   /// Counts the changes of what is in view, for `Draw::version` and `BakedDraw::version`.
   long m_Versions = 0;
   /// The baked stretches last shown to a camera, where each one's triangles start in the mesh that holds
-  /// them all, made anew when they change, and the pieces last in view, by their place in that mesh. Each
-  /// camera has its own, so that cameras that show different layers do not make it anew in turn.
+  /// them all, made anew when they change, and where the corners of the pieces last in view lie in that mesh.
+  /// Each camera has its own, so that cameras that show different layers do not make it anew in turn.
   struct Combined {
     std::vector<std::shared_ptr<const BakedMesh>> sources;
     std::vector<size_t> firstIndex;
-    std::vector<size_t> inView;
+    std::vector<std::pair<size_t, size_t>> inView;
     BakedDraw draw;
     long lastUsed = 0;
   };
