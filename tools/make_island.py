@@ -48,6 +48,10 @@ GRASS = [
 SMOOTHING = 2
 # A round garden with a fountain in the woods beside the entrance, and the footpath from it down to the road.
 GARDEN = (41.0, -22.5, 3.3)
+# How far inside the grass the sand's top is left open, and inside the beach the sea's: the grass stands
+# 0.6 over the sand and is rounded by 0.25; the beach rises above the water 0.8 inside its edge.
+UNDER_GRASS = 0.5
+UNDER_BEACH = 1.5
 # A small islet off the south beach: its middle (u, v) and the radii of its grass and sand.
 ISLET = (-13.0, -33.0, 2.2, 4.2)
 SHALLOWS = 7.0
@@ -495,8 +499,11 @@ def main():
     for outline in (grass, islet_grass):
         add(f'      <Extrusion points="{points_text(outline)}" height="0.6" round="0.25" at="0 -0.3 0" '
             'color="#8ED85E" bottomColor="#5DA83E"/>')
-    for outline in (sand, islet_sand):
+    # What lies under the grass, or under the beach for the sea, is never seen: drawing it would cost as much
+    # as drawing the grass again, so each layer's top is left open there.
+    for outline, covered in ((sand, grass), (islet_sand, islet_grass)):
         add(f'      <Extrusion points="{points_text(outline)}" height="1.6" round="1.2" at="0 -0.92 0" '
+            f'hidden="{points_text(grown(covered, [-UNDER_GRASS] * len(covered)))}" '
             'color="#F8E6B2" bottomColor="#D8B97C"/>')
     add('    </Model>')
     add('  </Object>')
@@ -504,23 +511,28 @@ def main():
     # The sea: a white fringe of surf, the clear shallows over the sand, and the deep blue beyond.
     add('  <Object name="Surf">')
     add('    <Model shadow="false">')
-    for outline in (foam, islet_surf):
-        add(f'      <Extrusion points="{points_text(outline)}" height="0.2" at="0 -0.43 0" color="#FFFFFF"/>')
+    under_beach = points_text(grown(sand, [-UNDER_BEACH] * len(sand)))
+    under_islet = points_text(grown(islet_sand, [-UNDER_BEACH] * len(islet_sand)))
+    for outline, covered in ((foam, under_beach), (islet_surf, under_islet)):
+        add(f'      <Extrusion points="{points_text(outline)}" height="0.2" at="0 -0.43 0" hidden="{covered}" '
+            'color="#FFFFFF"/>')
     add('    </Model>')
     add('    <TweenAnimation from="0 -0.05 0" to="0 0.05 0" duration="2.2" loops="-1" loop="backAndForth" '
         'ease="InOutSine"/>')
     add('  </Object>')
     add('  <Object name="Shallows">')
     add('    <Model shadow="false">')
-    for outline, height in ((shoals, -0.39), (islet_shallows, -0.4), (shallows, -0.41)):
+    for outline, height, covered in ((shoals, -0.39, under_beach), (islet_shallows, -0.4, under_islet),
+                                     (shallows, -0.41, under_beach)):
         add(f'      <Extrusion points="{points_text(outline)}" height="0.1" at="0 {fmt(height)} 0" '
-            'color="#7FE8EE70"/>')
+            f'hidden="{covered}" color="#7FE8EE70"/>')
     add('    </Model>')
     add('    <TweenAnimation from="0 -0.08 0" to="0 0.06 0" duration="3.1" loops="-1" loop="backAndForth" '
         'ease="InOutSine"/>')
     add('  </Object>')
     add('  <Object name="Sea">')
-    add('    <Model shadow="false"><Box size="420 0.5 420" at="0 -1.05 0" color="#3AB2E8"/></Model>')
+    add(f'    <Model shadow="false"><Extrusion points="-210 -210, 210 -210, 210 210, -210 210" height="0.5" '
+        f'at="0 -1.05 0" hidden="{under_beach}" color="#3AB2E8"/></Model>')
     add('  </Object>')
 
     sea_life(lines, rng, shallows)

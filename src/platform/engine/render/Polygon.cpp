@@ -1,6 +1,8 @@
 #include "platform/engine/render/Polygon.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace Engine {
@@ -69,11 +71,9 @@ Vec2 EdgeNormal(Vec2 from, Vec2 to) {
   return glm::normalize(Vec2(to.y - from.y, from.x - to.x));
 }
 
-std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon) {
-  Polygon rest = polygon;
-  std::vector<unsigned> indices(rest.size());
-  std::iota(indices.begin(), indices.end(), 0u);
+namespace {
 
+std::vector<std::array<unsigned, 3>> CutEars(Polygon rest, std::vector<unsigned> indices) {
   std::vector<std::array<unsigned, 3>> triangles;
   for (size_t corner = 0, misses = 0; rest.size() >= 3 && misses < rest.size(); ++corner, ++misses) {
     const size_t count = rest.size();
@@ -86,6 +86,79 @@ std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon) {
     misses = 0;
   }
   return triangles;
+}
+
+/// The corner of the polygon that a cut from the hole's corner `from`, which lies furthest along +x, can
+/// reach without crossing an edge: the nearest edge straight along +x, then whichever corner inside the way
+/// there lies closest to that line.
+size_t Bridge(const Polygon& polygon, Vec2 from) {
+  size_t best = polygon.size();
+  float nearest = std::numeric_limits<float>::max();
+  Vec2 hit{};
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = After(polygon, i);
+    if ((a.y > from.y) == (b.y > from.y)) continue;
+    const float x = a.x + (from.y - a.y) * (b.x - a.x) / (b.y - a.y);
+    if (x < from.x || x >= nearest) continue;
+    nearest = x;
+    hit = {x, from.y};
+    best = a.x > b.x ? i : (i + 1) % polygon.size();
+  }
+  if (best == polygon.size()) return best;
+  // A corner that turns inwards and lies within the triangle of the cut's two ends and the hit would block
+  // the way; the one at the smallest angle from the line is free.
+  const Vec2 end = polygon[best];
+  float smallest = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 p = polygon[i];
+    if (i == best || Turn(Before(polygon, i), p, After(polygon, i)) >= 0) continue;
+    const float sign = Turn(from, hit, end);
+    if (Turn(from, hit, p) * sign < 0 || Turn(hit, end, p) * sign < 0 || Turn(end, from, p) * sign < 0)
+      continue;
+    const float angle = std::atan2(std::abs(p.y - from.y), p.x - from.x);
+    if (angle < smallest) smallest = angle, best = i;
+  }
+  return best;
+}
+
+}  // namespace
+
+std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon) {
+  std::vector<unsigned> indices(polygon.size());
+  std::iota(indices.begin(), indices.end(), 0u);
+  return CutEars(polygon, std::move(indices));
+}
+
+std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon, const Polygon& hole) {
+  if (hole.size() < 3) return Triangulate(polygon);
+  // The hole is walked the other way round and joined to the polygon by a cut there and back, which makes
+  // one polygon whose two sides of the cut lie on each other.
+  const auto start = static_cast<size_t>(std::ranges::max_element(hole, {}, &Vec2::x) - hole.begin());
+  const size_t to = Bridge(polygon, hole[start]);
+  if (to == polygon.size()) return Triangulate(polygon);
+  Polygon joined;
+  std::vector<unsigned> indices;
+  const auto add = [&](Vec2 corner, size_t index) {
+    joined.push_back(corner);
+    indices.push_back(static_cast<unsigned>(index));
+  };
+  for (size_t i = 0; i <= to; ++i) add(polygon[i], i);
+  for (size_t step = 0; step <= hole.size(); ++step) {
+    const size_t i = (start + hole.size() - step % hole.size()) % hole.size();
+    add(hole[i], polygon.size() + i);
+  }
+  for (size_t i = to; i < polygon.size(); ++i) add(polygon[i], i);
+  return CutEars(std::move(joined), std::move(indices));
+}
+
+bool Contains(const Polygon& polygon, Vec2 point) {
+  bool inside = false;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = After(polygon, i);
+    if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
+      inside = !inside;
+  }
+  return inside;
 }
 
 }  // namespace Engine

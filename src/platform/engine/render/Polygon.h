@@ -28,4 +28,11 @@ Vec2 EdgeNormal(Vec2 from, Vec2 to);
 /// Covers a tidy polygon with triangles, given as indices of its corners.
 std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon);
 
+/// Covers a tidy polygon less a tidy hole that lies wholly inside it; the indices count the polygon's corners
+/// and then the hole's.
+std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon, const Polygon& hole);
+
+/// Whether a point lies inside a polygon.
+bool Contains(const Polygon& polygon, Vec2 point);
+
 }  // namespace Engine

@@ -108,8 +108,20 @@ Mesh ReadSolid(Fields& fields) {
   if (kind == "Extrusion") {
     Polygon outline = ReadPolygon(fields);
     const bool isConvex = IsConvex(Tidied(outline));
-    const float length = height();
-    return convex(Shapes::Extrusion(std::move(outline), length, round()), isConvex);
+    const float length = height(), edge = round();
+    Polygon hidden;
+    fields.Field("hidden", hidden);
+    if (!hidden.empty()) {
+      hidden = Tidied(std::move(hidden));
+      const Polygon flat = Inset(Tidied(outline), std::min(edge, length));
+      const auto inside = [&](const Polygon& polygon, const Polygon& within) {
+        return std::ranges::all_of(polygon, [&](Vec2 point) { return Contains(within, point); });
+      };
+      if (hidden.size() < 3 || !inside(hidden, flat) ||
+          std::ranges::any_of(flat, [&](Vec2 point) { return Contains(hidden, point); }))
+        fields.Fail("'hidden' must be an outline within the flat of the top");
+    }
+    return convex(Shapes::Extrusion(std::move(outline), length, edge, hidden), isConvex && hidden.empty());
   }
   fields.Fail(fmt::format("unknown shape '{}'", kind));
 }

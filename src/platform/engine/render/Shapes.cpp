@@ -47,11 +47,12 @@ void AddSheet(Mesh& mesh, size_t rows, size_t columns, auto addVertex) {
     }
 }
 
-/// Adds a flat face; `place(corner)` says where each corner of the polygon lies in space.
-void AddFace(Mesh& mesh, const Polygon& polygon, Vec3 normal, auto place) {
+/// Adds a flat face, less a hole in it if one is given; `place(corner)` says where each corner lies in space.
+void AddFace(Mesh& mesh, const Polygon& polygon, Vec3 normal, auto place, const Polygon& hole = {}) {
   const auto first = static_cast<Mesh::Index>(mesh.Vertices().size());
-  for (const Vec2 corner : polygon) mesh.AddVertex(place(corner), normal);
-  for (const auto [a, b, c] : Triangulate(polygon)) mesh.AddTriangle(first + a, first + b, first + c);
+  for (const Polygon* corners : {&polygon, &hole})
+    for (const Vec2 corner : *corners) mesh.AddVertex(place(corner), normal);
+  for (const auto [a, b, c] : Triangulate(polygon, hole)) mesh.AddTriangle(first + a, first + b, first + c);
 }
 
 void AddArc(Polygon& polygon, Vec2 center, float radius, float from, float to, int steps) {
@@ -143,7 +144,7 @@ Mesh Lathe(Polygon profile, Sweep sweep, bool caps) {
   return mesh;
 }
 
-Mesh Extrusion(Polygon outline, float height, float round) {
+Mesh Extrusion(Polygon outline, float height, float round, const Polygon& hidden) {
   Mesh mesh;
   outline = Tidied(std::move(outline));
   if (outline.size() < 3) return mesh;
@@ -168,7 +169,8 @@ Mesh Extrusion(Polygon outline, float height, float round) {
     return mesh.AddVertex({point.x, level.y, point.y}, {outwards.x, std::sin(level.tilt), outwards.y});
   });
   AddFace(mesh, outline, -Upwards, [&](Vec2 point) { return Vec3(point.x, -half, point.y); });
-  AddFace(mesh, levels.back().outline, Upwards, [&](Vec2 point) { return Vec3(point.x, half, point.y); });
+  AddFace(
+      mesh, levels.back().outline, Upwards, [&](Vec2 point) { return Vec3(point.x, half, point.y); }, hidden);
   return mesh;
 }
 

@@ -26,7 +26,8 @@ Mesh Torus(float radius, float tubeRadius, Sweep sweep, int rings = 0);
 /// hidden inside another costs nothing.
 Mesh Lathe(Polygon profile, Sweep sweep, bool caps = true);
 
-/// Raises an outline of (x, z) points; only the top edge is rounded.
-Mesh Extrusion(Polygon outline, float height, float round);
+/// Raises an outline of (x, z) points; only the top edge is rounded. The top is left open over `hidden`, a
+/// tidy outline within the flat of the top, where what is laid over the shape always covers it.
+Mesh Extrusion(Polygon outline, float height, float round, const Polygon& hidden = {});
 
 }  // namespace Engine::Shapes

@@ -80,6 +80,31 @@ TEST_F(ModelTest, GroupsPlaceRepeatAndColourTheirShapes) {
     ASSERT_THAT(vertex.color, testing::ElementsAre(255, 0, 0, 255));
 }
 
+TEST_F(ModelTest, AnExtrusionsTopIsLeftOpenOverWhatItsCoverHides) {
+  // Each top lies 0.5 high; the part of it that is hidden is left out of its area.
+  const std::pair<const char*, float> cases[] = {
+      {"<Extrusion points='0 0, 6 0, 6 6, 0 6' hidden='2 2, 4 2, 4 4, 2 4'/>", 36 - 4},
+      {"<Extrusion points='0 0, 6 0, 6 6, 0 6' round='0.5' hidden='1 1, 3 1, 3 2, 2 2, 2 3, 1 3'/>", 25 - 3},
+      {"<Extrusion points='0 0, 8 0, 8 8, 4 8, 4 2, 2 2, 2 8, 0 8' hidden='5 1, 7 1, 7 7, 5 7'/>", 52 - 12},
+      {"<Extrusion points='0 0, 8 0, 8 8, 4 8, 4 2, 2 2, 2 8, 0 8' hidden='0.5 3, 1.5 3, 1.5 7, 0.5 7'/>",
+       52 - 4},
+  };
+  for (const auto& [shape, flat] : cases) {
+    const Mesh& mesh = Build(shape);
+    const auto corner = [&](size_t i) { return mesh.Vertices()[mesh.Indices()[i]].position; };
+    float top = 0;
+    for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
+      const Vec3 face = glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i));
+      if (corner(i).y > 0.49f && corner(i + 1).y > 0.49f && corner(i + 2).y > 0.49f)
+        top += glm::length(face) / 2;
+    }
+    EXPECT_NEAR(top, flat, 0.01f) << shape;
+  }
+  EXPECT_THAT(
+      [&] { Build("<Extrusion points='0 0, 4 0, 4 4, 0 4' round='0.5' hidden='0.2 0.2, 2 0.2, 2 2'/>"); },
+      testing::ThrowsMessage<AssetError>(testing::HasSubstr("'hidden'")));
+}
+
 TEST_F(ModelTest, BadShapesAreLoadErrorsWithTheirLine) {
   for (const std::string shape :
        {"<Blob/>", "<Box radius='1'/>", "<Sphere sides='0'/>", "<Sphere radius='0'/>", "<Sphere rings='1'/>",
