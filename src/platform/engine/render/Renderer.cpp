@@ -27,8 +27,22 @@ Surface& Fit(std::optional<Surface>& surface, int width, int height) {
 void Present(const Surface& screen, const Viewport& to) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  // The viewport lies in the middle of the window: only the bars beside it are cleared, each as wide as the
+  // gap before the viewport and a pixel more for an odd split, and the picture covers the rest.
   glClearColor(Black.r, Black.g, Black.b, Black.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  const auto clear = [](int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    glScissor(x, y, width, height);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  const int sides = to.x > 0 ? to.x + 1 : 0, ends = to.y > 0 ? to.y + 1 : 0;
+  const int height = to.y + to.height + ends;
+  clear(0, 0, to.x, height);
+  clear(to.x + to.width, 0, sides, height);
+  clear(to.x, 0, to.width, to.y);
+  clear(to.x, to.y + to.height, to.width, ends);
+  glDisable(GL_SCISSOR_TEST);
   glBlitFramebuffer(0, 0, to.width, to.height, to.x, to.y, to.x + to.width, to.y + to.height,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/render/Renderer.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include "platform/engine/host/Window.h"
@@ -31,6 +32,29 @@ class RendererTest : public RenderFixture {
   Window m_Window{"Renderer", PixelSize{Width, Height}, Window::Mode::Offscreen};
   Renderer m_Renderer;
 };
+
+TEST_F(RendererTest, TheBarsBesideAViewportAreClearedAndThePictureFillsTheRest) {
+  Spawn("", "<Camera background='#FFFFFF'/>");
+  m_World.RunFrame();
+  const auto window = [](int x, int y) {
+    std::array<std::uint8_t, 4> rgba{};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba[0];
+  };
+  // Each frame follows a frame that filled the whole window, and splits the gap left over unevenly.
+  const std::pair<Viewport, std::vector<glm::ivec2>> cases[] = {
+      {{10, 0, Width - 21, Height}, {{0, 50}, {9, 50}, {Width - 11, 50}, {Width - 1, 50}}},
+      {{0, 8, Width, Height - 17}, {{50, 0}, {50, 7}, {50, Height - 9}, {50, Height - 1}}},
+  };
+  for (const auto& [viewport, bars] : cases) {
+    m_Renderer.Draw({0, 0, Width, Height});
+    m_Renderer.Draw(viewport);
+    for (const glm::ivec2 bar : bars) EXPECT_EQ(window(bar.x, bar.y), 0) << bar.x << " " << bar.y;
+    EXPECT_EQ(window(viewport.x, viewport.y), 255);
+    EXPECT_EQ(window(viewport.x + viewport.width - 1, viewport.y + viewport.height - 1), 255);
+  }
+}
 
 TEST_F(RendererTest, TheSunKeepsColoursCastsShadowsAndMaterialsBrighten) {
   Spawn("at='0 20 0' rotate='90 0 0'", "<Camera orthoSize='10'/>");
