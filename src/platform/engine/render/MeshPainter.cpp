@@ -268,12 +268,12 @@ void MeshPainter::PaintSolid(const MeshBatches& visible, const ModelGroups& grou
   m_Stream = 0;
   UploadInstances(visible);
   UploadParts(groups);
-  // The stretches hold the ground, which hides much of the sea: drawn first and handed to the device at
-  // once, it lets the device start while the rest is sent, and what it hides is never shaded.
+  // The stretches hold the ground, which hides much of the sea, and the small things on it first, so that
+  // what they hide is never shaded. The device starts on them once the first 20,000 triangles are sent: a
+  // flush of its own after the stretches would make the device's threads wait for each other once more.
   const Calls& calls = m_Calls[m_Stream];
   PaintBaked(groups.Baked(), m_Lit.baked, stats);
   PaintGroups(std::span(calls.all).subspan(calls.figures), m_Lit.grouped, stats);
-  Flush();
   PaintGroups(std::span(calls.all).first(calls.figures), m_Lit.grouped, stats);
   m_Lit.instanced.Use();
   Paint(visible.Solid(), true, stats);
