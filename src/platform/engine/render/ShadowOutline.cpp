@@ -44,32 +44,31 @@ bool Faces(const Mesh& mesh, const Mesh::Index* corners, const Mat4& world, Vec3
   return glm::dot(front, look) < 1e-3f * glm::length(front);
 }
 
+/// The given triangles of the mesh, or all of them if none are given, whose corners `keep` takes.
+std::vector<Mesh::Index> Kept(const Mesh& mesh, std::span<const Mesh::Index> triangles, auto keep) {
+  if (triangles.empty()) triangles = mesh.Indices();
+  std::vector<Mesh::Index> kept;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+    if (keep(&triangles[i])) kept.insert(kept.end(), triangles.begin() + i, triangles.begin() + i + 3);
+  return kept;
+}
+
 }  // namespace
 
 std::vector<Mesh::Index> FacingTriangles(const Mesh& mesh, std::span<const Mesh::Index> triangles,
                                          const Mat4& world, Vec3 look) {
-  if (triangles.empty()) triangles = mesh.Indices();
-  std::vector<Mesh::Index> facing;
-  for (size_t i = 0; i + 2 < triangles.size(); i += 3)
-    if (Faces(mesh, &triangles[i], world, look))
-      facing.insert(facing.end(), triangles.begin() + i, triangles.begin() + i + 3);
-  return facing;
+  return Kept(mesh, triangles, [&](const Mesh::Index* corners) { return Faces(mesh, corners, world, look); });
 }
 
 std::vector<Mesh::Index> CastingTriangles(const Mesh& mesh, std::span<const Mesh::Index> triangles,
                                           const Mat4& world, Vec3 sunTravel, float floor) {
-  if (triangles.empty()) triangles = mesh.Indices();
   // Pressed onto the floor, a triangle that turns from the sun lies face down there and is culled.
   const auto below = [&](Mesh::Index corner) {
     return (world * Vec4(mesh.Vertices()[corner].position, 1)).y < floor;
   };
-  std::vector<Mesh::Index> casting;
-  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    const Mesh::Index* corners = &triangles[i];
-    if (Faces(mesh, corners, world, sunTravel) || std::any_of(corners, corners + 3, below))
-      casting.insert(casting.end(), corners, corners + 3);
-  }
-  return casting;
+  return Kept(mesh, triangles, [&](const Mesh::Index* corners) {
+    return Faces(mesh, corners, world, sunTravel) || std::any_of(corners, corners + 3, below);
+  });
 }
 
 std::vector<Mesh::Index> ShadowTriangles(const Mesh& mesh, const Mat4& world, Vec3 sunTravel, float floor) {

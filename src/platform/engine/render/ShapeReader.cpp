@@ -106,14 +106,14 @@ Mesh ReadSolid(Fields& fields) {
     return convex(Shapes::Lathe(std::move(profile), sweep, closed), isConvex);
   }
   if (kind == "Extrusion") {
-    Polygon outline = ReadPolygon(fields);
-    const bool isConvex = IsConvex(Tidied(outline));
+    Polygon outline = Tidied(ReadPolygon(fields));
+    const bool isConvex = IsConvex(outline);
     const float length = height(), edge = round();
     Polygon hidden;
     fields.Field("hidden", hidden);
     if (!hidden.empty()) {
       hidden = Tidied(std::move(hidden));
-      const Polygon flat = Inset(Tidied(outline), std::min(edge, length));
+      const Polygon flat = Inset(outline, std::min(edge, length));
       const auto inside = [&](const Polygon& polygon, const Polygon& within) {
         return std::ranges::all_of(polygon, [&](Vec2 point) { return Contains(within, point); });
       };
