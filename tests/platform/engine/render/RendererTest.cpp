@@ -29,6 +29,18 @@ class RendererTest : public RenderFixture {
   }
   Rgb ShownAt(Vec3 point) { return Shown(Camera::Main()->WorldToScreen(point)); }
 
+  /// Two pictures differ by more than rounding in at most one channel in 400.
+  static void ExpectAlike(const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other) {
+    ASSERT_EQ(one.size(), other.size());
+    int differing = 0, most = 0;
+    for (size_t i = 0; i < one.size(); ++i) {
+      const int difference = std::abs(one[i] - other[i]);
+      most = std::max(most, difference);
+      differing += difference > 2;
+    }
+    EXPECT_LE(differing, static_cast<int>(one.size() / 400)) << most << " at most";
+  }
+
   Window m_Window{"Renderer", PixelSize{Width, Height}, Window::Mode::Offscreen};
   Renderer m_Renderer;
 };
@@ -162,13 +174,39 @@ TEST_F(RendererTest, LastingModelsLookTheSameDrawnAloneAndBaked) {
   const std::vector<std::uint8_t> baked = frame();
   // The ground and the models in one draw, and their shadows in one for each step of its soft edge.
   EXPECT_LE(m_Renderer.Stats().drawCalls, 3);
-  int differing = 0, most = 0;
-  for (size_t i = 0; i < alone.size(); ++i) {
-    const int difference = std::abs(alone[i] - baked[i]);
-    most = std::max(most, difference);
-    differing += difference > 2;
-  }
-  EXPECT_LE(differing, static_cast<int>(alone.size() / 400)) << most << " at most";
+  ExpectAlike(alone, baked);
+}
+
+TEST_F(RendererTest, WhatMovesAmongLastingModelsLooksTheSameOnceTheyAreBaked) {
+  // What moves among the baked models must still hide and be hidden by them, and take the shade where their
+  // shadows fall: here a ball passes behind a box and another through its shadow, and water bobs beside the
+  // ground, under the shadow of a post, and up a beach that slopes into it.
+  Spawn("at='24 20 -4' rotate='47 -45 0'", "<Camera orthoSize='8'/>");
+  Spawn("rotate='53 30 0'", "<Sun/>");
+  Spawn("at='10 0 10'", "<Model><Box size='12 0.1 12' color='#7FB069'/></Model>");
+  Spawn("at='8 1 11'", "<Model><Box size='2' round='0.3' color='#D9573A'/></Model>");
+  Spawn("at='15.6 1.5 8'", "<Model><Box size='0.4 3 0.4' color='#E0E0E0'/></Model>");
+  Spawn("at='10 -0.5 4' rotate='-6 0 0'", "<Model><Box size='10 0.2 6' color='#E8D9A8'/></Model>");
+  SceneObject& water = Spawn("", "<Model shadow='false'><Box size='80 0.2 80' color='#3C8DD9'/></Model>");
+  SceneObject& behind = Spawn("", "<Model><Sphere radius='0.8' color='#FFC533'/></Model>");
+  SceneObject& shaded = Spawn("", "<Model><Sphere radius='0.8' color='#FFC533'/></Model>");
+  // What moves stands in the same place on every other frame.
+  int frames = 0;
+  const auto frame = [&] {
+    const bool even = frames++ % 2 == 0;
+    water.SetLocalPosition({0, even ? -0.5f : -0.55f, 0});
+    behind.SetLocalPosition({even ? 7.f : 7.1f, 0.8f, 12.2f});
+    shaded.SetLocalPosition({even ? 9.6f : 9.7f, 0.8f, 12.6f});
+    m_World.RunFrame();
+    m_Renderer.Draw({0, 0, Width, Height});
+    return m_Renderer.ReadPixels().rgba;
+  };
+  const std::vector<std::uint8_t> alone = frame();
+  for (int i = 0; i < 81; ++i) frame();
+  const std::vector<std::uint8_t> baked = frame();
+  // The baked models, and what moves, in one draw each, and their shadows in as many for each step.
+  EXPECT_LE(m_Renderer.Stats().drawCalls, 6);
+  ExpectAlike(alone, baked);
 }
 
 }  // namespace
