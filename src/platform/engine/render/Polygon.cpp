@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -73,6 +74,12 @@ Vec2 EdgeNormal(Vec2 from, Vec2 to) {
 
 namespace {
 
+/// Where the edge from `a` to `b` crosses the level line through `y`, if it does.
+std::optional<float> Crossing(Vec2 a, Vec2 b, float y) {
+  if ((a.y > y) == (b.y > y)) return std::nullopt;
+  return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+}
+
 std::vector<std::array<unsigned, 3>> CutEars(Polygon rest, std::vector<unsigned> indices) {
   std::vector<std::array<unsigned, 3>> triangles;
   for (size_t corner = 0, misses = 0; rest.size() >= 3 && misses < rest.size(); ++corner, ++misses) {
@@ -97,11 +104,10 @@ size_t Bridge(const Polygon& polygon, Vec2 from) {
   Vec2 hit{};
   for (size_t i = 0; i < polygon.size(); ++i) {
     const Vec2 a = polygon[i], b = After(polygon, i);
-    if ((a.y > from.y) == (b.y > from.y)) continue;
-    const float x = a.x + (from.y - a.y) * (b.x - a.x) / (b.y - a.y);
-    if (x < from.x || x >= nearest) continue;
-    nearest = x;
-    hit = {x, from.y};
+    const std::optional<float> x = Crossing(a, b, from.y);
+    if (!x || *x < from.x || *x >= nearest) continue;
+    nearest = *x;
+    hit = {*x, from.y};
     best = a.x > b.x ? i : (i + 1) % polygon.size();
   }
   if (best == polygon.size()) return best;
@@ -154,9 +160,8 @@ std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon, const P
 bool Contains(const Polygon& polygon, Vec2 point) {
   bool inside = false;
   for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i], b = After(polygon, i);
-    if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y))
-      inside = !inside;
+    const std::optional<float> x = Crossing(polygon[i], After(polygon, i), point.y);
+    if (x && point.x < *x) inside = !inside;
   }
   return inside;
 }
