@@ -70,13 +70,6 @@ Vec3 LitColor(Vec3 normal, Vec4 color, Color tint, bool unlit, const Daylight& l
   return inShade + fromSun;
 }
 
-/// Where the shadow pass lays a corner: see `FlatShadowVertexShader`.
-Vec3 Pressed(Vec3 world, Vec3 normal, Vec3 sunTravel, float floor) {
-  if (world.y >= floor) return world + sunTravel * ((floor - world.y) / sunTravel.y);
-  if (std::abs(normal.y) < 0.7f * glm::length(normal)) return {world.x, floor, world.z};
-  return world - Vec3(0, 1, 0);
-}
-
 /// The corners of the given ranges of `indices`, each a start and a count, one after another.
 std::vector<Mesh::Index> Gather(const std::vector<Mesh::Index>& indices,
                                 std::span<const std::pair<size_t, size_t>> ranges) {
@@ -199,17 +192,21 @@ void ModelGroups::Build(Stretch& stretch, bool restless) const {
     return;
   }
   auto baked = std::make_shared<BakedMesh>();
-  for (const Member& member : stretch.members) {
+  for (Member& member : stretch.members) {
     const Model& model = *member.model;
     const Mat4& world = model.Object().Matrix();
     const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(world));
-    std::vector<Mesh::Index> chosen;
+    if (m_Pass == Pass::Casting && member.castingFor != std::pair(m_SunTravel, m_Floor)) {
+      const std::vector<Mesh::Index> casting =
+          member.outlined ? ShadowTriangles(*member.mesh, world, m_SunTravel, m_Floor)
+                          : CastingTriangles(*member.mesh, member.triangles, world, m_SunTravel, m_Floor);
+      member.casting = UncoveredTriangles(*member.mesh, casting, world, m_SunTravel, m_Floor);
+      member.castingFor = std::pair(m_SunTravel, m_Floor);
+    }
+    std::vector<Mesh::Index> facing;
     if (m_Pass == Pass::Seen)
-      chosen = FacingTriangles(*member.mesh, member.triangles, world, *stretch.facing);
-    else if (member.outlined)
-      chosen = ShadowTriangles(*member.mesh, world, m_SunTravel, m_Floor);
-    else
-      chosen = CastingTriangles(*member.mesh, member.triangles, world, m_SunTravel, m_Floor);
+      facing = FacingTriangles(*member.mesh, member.triangles, world, *stretch.facing);
+    const std::vector<Mesh::Index>& chosen = m_Pass == Pass::Casting ? member.casting : facing;
     if (chosen.empty()) continue;
     baked->pieces.push_back({member.bounds.Transformed(world), baked->indices.size(), chosen.size()});
     // Each corner once, however many of the chosen triangles share it.

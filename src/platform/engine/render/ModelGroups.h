@@ -135,6 +135,9 @@ class ModelGroups {
     Bounds bounds;
     /// Whether it casts by the outline of its shadow rather than with its whole shape.
     bool outlined;
+    /// The triangles that it casts with in the casting pass, and the sun and floor they were chosen for.
+    std::vector<Mesh::Index> casting = {};
+    std::optional<std::pair<Vec3, float>> castingFor = {};
   };
   using StretchKey = std::tuple<int, int, int, int>;
   struct Stretch {

@@ -157,6 +157,85 @@ std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon, const P
   return CutEars(std::move(joined), std::move(indices));
 }
 
+namespace {
+
+/// The least and the greatest corner of the box around the points.
+std::pair<Vec2, Vec2> Box(std::span<const Vec2> points) {
+  std::pair<Vec2, Vec2> box{points[0], points[0]};
+  for (const Vec2 point : points) box = {glm::min(box.first, point), glm::max(box.second, point)};
+  return box;
+}
+
+/// A convex piece of a polygon, held without taking memory of its own.
+struct Piece {
+  static constexpr size_t MostCorners = 12;
+  std::array<Vec2, MostCorners> corners;
+  size_t count = 0;
+
+  /// False when it would have more corners than it can hold.
+  bool Add(Vec2 corner) {
+    if (count == MostCorners) return false;
+    corners[count++] = corner;
+    return true;
+  }
+  float Area() const {
+    float twice = 0;
+    for (size_t i = 1; i + 1 < count; ++i) twice += Turn(corners[0], corners[i], corners[i + 1]);
+    return std::abs(twice) / 2;
+  }
+  std::span<const Vec2> Corners() const { return std::span(corners).first(count); }
+};
+
+/// Cuts a piece along the line through `a` and `b` into the part to its right and the part to its left;
+/// false if either would have more corners than a piece holds.
+bool Split(const Piece& piece, Vec2 a, Vec2 b, Piece& right, Piece& left) {
+  right.count = left.count = 0;
+  for (size_t i = 0; i < piece.count; ++i) {
+    const Vec2 p = piece.corners[i], q = piece.corners[(i + 1) % piece.count];
+    const float side = Turn(a, b, p), next = Turn(a, b, q);
+    if (!(side < 0 ? right : left).Add(p)) return false;
+    if ((side < 0) != (next < 0)) {
+      const Vec2 crossing = p + (q - p) * (side / (side - next));
+      if (!right.Add(crossing) || !left.Add(crossing)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsCovered(const Polygon& convex, std::span<const Polygon* const> cover, float sliver) {
+  // Gives up once the part left uncovered is in this many pieces.
+  constexpr size_t MostPieces = 64;
+  Piece whole;
+  for (const Vec2 corner : convex)
+    if (!whole.Add(corner)) return false;
+  // What is left uncovered: each polygon of the cover keeps of a piece what lies beyond one of its edges,
+  // edge by edge, and what lies within all of them is covered.
+  std::vector<Piece> left{whole}, next;
+  Piece beyond, within;
+  for (const Polygon* by : cover) {
+    const auto [byLow, byHigh] = Box(*by);
+    next.clear();
+    for (Piece piece : left) {
+      const auto [low, high] = Box(piece.Corners());
+      if (glm::any(glm::lessThan(byHigh, low)) || glm::any(glm::lessThan(high, byLow))) {
+        next.push_back(piece);
+        continue;
+      }
+      for (size_t i = 0; i < by->size() && piece.count >= 3; ++i) {
+        if (!Split(piece, (*by)[i], After(*by, i), beyond, within)) return false;
+        if (beyond.count >= 3 && beyond.Area() >= sliver) next.push_back(beyond);
+        piece = within;
+      }
+    }
+    std::swap(left, next);
+    if (left.empty()) return true;
+    if (left.size() > MostPieces) return false;
+  }
+  return false;
+}
+
 bool Contains(const Polygon& polygon, Vec2 point) {
   bool inside = false;
   for (size_t i = 0; i < polygon.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "platform/engine/scene/Math.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -34,5 +35,9 @@ std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon, const P
 
 /// Whether a point lies inside a polygon.
 bool Contains(const Polygon& polygon, Vec2 point);
+
+/// Whether a convex polygon lies wholly within the union of convex polygons that run counter-clockwise,
+/// leaving out only slivers of less than `sliver` in area.
+bool IsCovered(const Polygon& convex, std::span<const Polygon* const> cover, float sliver);
 
 }  // namespace Engine

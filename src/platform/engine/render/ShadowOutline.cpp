@@ -1,6 +1,9 @@
 #include "platform/engine/render/ShadowOutline.h"
 
+#include "platform/engine/render/Polygon.h"
+
 #include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
 
 namespace Engine {
 namespace {
@@ -101,6 +104,76 @@ std::vector<Mesh::Index> ShadowTriangles(const Mesh& mesh, const Mat4& world, Ve
   const std::vector<Mesh::Index> casting = CastingTriangles(mesh, rest, world, sunTravel, floor);
   triangles.insert(triangles.end(), casting.begin(), casting.end());
   return triangles;
+}
+
+Vec3 Pressed(Vec3 world, Vec3 normal, Vec3 sunTravel, float floor) {
+  if (world.y >= floor) return world + sunTravel * ((floor - world.y) / sunTravel.y);
+  if (std::abs(normal.y) < 0.7f * glm::length(normal)) return {world.x, floor, world.z};
+  return world - Vec3(0, 1, 0);
+}
+
+std::vector<Mesh::Index> UncoveredTriangles(const Mesh& mesh, std::span<const Mesh::Index> triangles,
+                                            const Mat4& world, Vec3 sunTravel, float floor) {
+  // How far from the floor a pressed corner may lie, and the area of what the others may leave uncovered.
+  constexpr float Level = 1e-3f, Sliver = 1e-9f;
+  const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(world));
+  const size_t count = triangles.size() / 3;
+  // The triangles that the pass lays on the floor face up, which are the ones that it draws: they turn from
+  // +z towards +x there, and are kept the other way round. Each is listed along x by its box.
+  std::vector<Polygon> flat(count);
+  std::vector<std::pair<Vec2, Vec2>> boxes(count);
+  std::vector<size_t> alongX;
+  float widest = 0;
+  for (size_t triangle = 0; triangle < count; ++triangle) {
+    Polygon corners;
+    for (size_t corner = 3; corner-- > 0;) {
+      const Mesh::Vertex& vertex = mesh.Vertices()[triangles[3 * triangle + corner]];
+      const Vec3 at =
+          Pressed(Vec3(world * Vec4(vertex.position, 1)), normalToWorld * vertex.normal, sunTravel, floor);
+      if (std::abs(at.y - floor) > Level) break;
+      corners.emplace_back(at.x, at.z);
+    }
+    if (corners.size() < 3 || Tidied(corners) != corners) continue;
+    boxes[triangle] = {glm::min(corners[0], glm::min(corners[1], corners[2])),
+                       glm::max(corners[0], glm::max(corners[1], corners[2]))};
+    widest = std::max(widest, boxes[triangle].second.x - boxes[triangle].first.x);
+    alongX.push_back(triangle);
+    flat[triangle] = std::move(corners);
+  }
+  std::ranges::sort(alongX, {}, [&](size_t triangle) { return boxes[triangle].first.x; });
+
+  // Each triangle left out leaves the others covering what it covered, so each is tested against the
+  // triangles kept so far and still to come.
+  std::vector<bool> covered(count, false);
+  std::vector<const Polygon*> cover;
+  for (const size_t triangle : alongX) {
+    const auto& [low, high] = boxes[triangle];
+    cover.clear();
+    for (auto other = std::ranges::lower_bound(alongX, low.x - widest, {},
+                                               [&](size_t one) { return boxes[one].first.x; });
+         other != alongX.end() && boxes[*other].first.x <= high.x; ++other) {
+      const auto& [otherLow, otherHigh] = boxes[*other];
+      if (*other != triangle && !covered[*other] && glm::all(glm::lessThanEqual(low, otherHigh)) &&
+          glm::all(glm::lessThanEqual(otherLow, high)))
+        cover.push_back(&flat[*other]);
+    }
+    // Its middle and a point just inside each corner are tried first, which rules out most quickly.
+    const Polygon& corners = flat[triangle];
+    const Vec2 middle = (corners[0] + corners[1] + corners[2]) / 3.f;
+    const std::array<Vec2, 4> probes{middle, glm::mix(corners[0], middle, 0.01f),
+                                     glm::mix(corners[1], middle, 0.01f),
+                                     glm::mix(corners[2], middle, 0.01f)};
+    const auto reached = [&](Vec2 point) {
+      return std::ranges::any_of(cover, [&](const Polygon* by) { return Contains(*by, point); });
+    };
+    covered[triangle] = std::ranges::all_of(probes, reached) && IsCovered(corners, cover, Sliver);
+  }
+
+  std::vector<Mesh::Index> kept;
+  for (size_t triangle = 0; triangle < count; ++triangle)
+    if (!covered[triangle])
+      kept.insert(kept.end(), triangles.begin() + 3 * triangle, triangles.begin() + 3 * triangle + 3);
+  return kept;
 }
 
 }  // namespace Engine

@@ -26,4 +26,16 @@ std::vector<Mesh::Index> FacingTriangles(const Mesh& mesh, std::span<const Mesh:
 std::vector<Mesh::Index> CastingTriangles(const Mesh& mesh, std::span<const Mesh::Index> triangles,
                                           const Mat4& world, Vec3 sunTravel, float floor);
 
+/// Where the shadow pass's vertex shader lays a corner in the world with the given normal: pressed onto the
+/// floor along the sun if it stands above it; below it, the foot of a wall stays where it stands, and what
+/// lies flat sinks out of sight under the ground, so that it casts nothing.
+Vec3 Pressed(Vec3 world, Vec3 normal, Vec3 sunTravel, float floor);
+
+/// The given triangles of a mesh placed by `world`, less those that the shadow pass lays on the floor
+/// wholly under others of them: each step of the pass darkens a spot once however many triangles cover it,
+/// so those would only add work. Leaves out only what the others cover but for slivers far thinner than a
+/// pixel.
+std::vector<Mesh::Index> UncoveredTriangles(const Mesh& mesh, std::span<const Mesh::Index> triangles,
+                                            const Mat4& world, Vec3 sunTravel, float floor);
+
 }  // namespace Engine

@@ -155,10 +155,24 @@ std::vector<bool> Shaded(const Mesh& mesh, std::span<const Mesh::Index> triangle
   return shaded;
 }
 
+/// A sun from one side, and a placement above the floor turned every way, for shadows of every shape.
+Vec3 SlantingSun() {
+  return glm::normalize(Vec3(0.25f, -0.8f, 0.55f));
+}
+Mat4 Turned() {
+  return glm::rotate(glm::translate(Mat4(1), Vec3(0.3f, 2, -0.2f)), 0.7f, glm::normalize(Vec3(1, 2, 0)));
+}
+/// Points on the ground around those shadows, a few hundredths of a unit apart.
+std::vector<Vec2> GroundPoints() {
+  std::vector<Vec2> points;
+  for (float x = -4; x <= 4; x += 0.0371f)
+    for (float z = -4; z <= 4; z += 0.0437f) points.emplace_back(x, z);
+  return points;
+}
+
 TEST_F(ModelTest, AConvexShapeAboveTheFloorCastsItsShadowByItsOutlineAlone) {
-  const Vec3 sun = glm::normalize(Vec3(0.25f, -0.8f, 0.55f));
-  const Mat4 turned =
-      glm::rotate(glm::translate(Mat4(1), Vec3(0.3f, 2, -0.2f)), 0.7f, glm::normalize(Vec3(1, 2, 0)));
+  const Vec3 sun = SlantingSun();
+  const Mat4 turned = Turned();
   const struct {
     std::string shapes;
     Mat4 world;
@@ -177,9 +191,7 @@ TEST_F(ModelTest, AConvexShapeAboveTheFloorCastsItsShadowByItsOutlineAlone) {
       {"<Cylinder radius='0.6' caps='false'/>", turned, false},
       {"<Box size='1 2 1'/>", glm::translate(Mat4(1), Vec3(0, 0.5f, 0)), false},
   };
-  std::vector<Vec2> points;
-  for (float x = -4; x <= 4; x += 0.0371f)
-    for (float z = -4; z <= 4; z += 0.0437f) points.emplace_back(x, z);
+  const std::vector<Vec2> points = GroundPoints();
   for (const auto& [shapes, world, outlined] : cases) {
     const Mesh& mesh = Build(shapes);
     const std::vector<Mesh::Index> casting = ShadowTriangles(mesh, world, sun, 0.06f);
@@ -195,6 +207,69 @@ TEST_F(ModelTest, AConvexShapeAboveTheFloorCastsItsShadowByItsOutlineAlone) {
     else
       EXPECT_LE(casting.size(), mesh.Indices().size()) << shapes;
   }
+}
+
+TEST_F(ModelTest, TrianglesThatOthersCoverOnTheFloorCastNothingOfTheirOwn) {
+  const Vec3 sun = SlantingSun();
+  const Mat4 turned = Turned();
+  const struct {
+    std::string shapes;
+    bool overlaps;
+  } cases[] = {
+      {"<Torus radius='0.6' tube='0.2'/>", false},
+      {"<Lathe points='0 0, 1 0, 0.2 0.5, 1 1, 0 1'/>", true},
+      {"<Box size='2 0.4 2'/><Box at='0.2 0.6 0' size='0.5 0.8 0.5'/><Sphere at='-0.5 0.5 0.4' "
+       "radius='0.3'/>",
+       true},
+      {"<Sphere radius='0.8'/>", false},
+  };
+  const std::vector<Vec2> points = GroundPoints();
+  for (const auto& [shapes, overlaps] : cases) {
+    const Mesh& mesh = Build(shapes);
+    const std::vector<Mesh::Index> casting = ShadowTriangles(mesh, turned, sun, 0.06f);
+    const std::vector<Mesh::Index> uncovered = UncoveredTriangles(mesh, casting, turned, sun, 0.06f);
+    EXPECT_EQ(Shaded(mesh, casting, turned, sun, 0.06f, points),
+              Shaded(mesh, uncovered, turned, sun, 0.06f, points))
+        << shapes << ": the same ground is shaded";
+    if (overlaps)
+      EXPECT_LT(uncovered.size(), casting.size()) << shapes;
+    else
+      EXPECT_EQ(uncovered, casting) << shapes;
+  }
+}
+
+TEST_F(ModelTest, OnlyATriangleCoveredWholeIsLeftOut) {
+  // Flat triangles over the floor, pressed straight down. Two wide ones cover a third all but a small
+  // corner at (2, 2) that its middle and corners do not reach; a fourth covers that corner in the second
+  // case.
+  const auto covers = [](bool whole) {
+    Mesh mesh;
+    const auto add = [&](std::array<Vec2, 3> corners) {
+      // Face up on the floor, the corners turn from +z towards +x.
+      if ((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+              (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x) >
+          0)
+        std::swap(corners[1], corners[2]);
+      std::array<Mesh::Index, 3> at{};
+      for (size_t i = 0; i < 3; ++i) at[i] = mesh.AddVertex({corners[i].x, 1, corners[i].y}, {0, 1, 0});
+      mesh.AddTriangle(at[0], at[1], at[2]);
+    };
+    add({Vec2(0, 0), Vec2(4, 0), Vec2(0, 4)});
+    add({Vec2(-1, 1.9f), Vec2(6, 1.9f), Vec2(2.5f, -6)});
+    add({Vec2(1.9f, -1), Vec2(1.9f, 6), Vec2(-6, 2.5f)});
+    add({Vec2(0.5f, 0.5f), Vec2(1, 0.5f), Vec2(0.5f, 1)});
+    if (whole) add({Vec2(1.8f, 1.8f), Vec2(2.4f, 1.8f), Vec2(1.8f, 2.4f)});
+    return mesh;
+  };
+  const auto kept = [](const Mesh& mesh) {
+    const std::vector<Mesh::Index> uncovered =
+        UncoveredTriangles(mesh, mesh.Indices(), Mat4(1), Vec3(0, -1, 0), 0);
+    std::vector<int> triangles;
+    for (size_t i = 0; i < uncovered.size(); i += 3) triangles.push_back(static_cast<int>(uncovered[i] / 3));
+    return triangles;
+  };
+  EXPECT_THAT(kept(covers(false)), testing::ElementsAre(0, 1, 2));
+  EXPECT_THAT(kept(covers(true)), testing::ElementsAre(1, 2, 4));
 }
 
 class ModelGroupsTest : public RenderFixture {
