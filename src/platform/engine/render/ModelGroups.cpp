@@ -4,6 +4,7 @@
 #include "platform/engine/render/Model.h"
 #include "platform/engine/render/Roster.h"
 #include "platform/engine/render/ShadowOutline.h"
+#include "platform/engine/render/ViewCover.h"
 #include "platform/engine/tween/Animator.h"
 
 #include <algorithm>
@@ -191,6 +192,7 @@ void ModelGroups::Build(Stretch& stretch, bool restless) const {
     stretch.mesh = std::move(mesh);
     return;
   }
+  if (m_Pass == Pass::Seen) ChooseFacing(stretch);
   auto baked = std::make_shared<BakedMesh>();
   for (Member& member : stretch.members) {
     const Model& model = *member.model;
@@ -203,10 +205,12 @@ void ModelGroups::Build(Stretch& stretch, bool restless) const {
       member.casting = UncoveredTriangles(*member.mesh, casting, world, m_SunTravel, m_Floor);
       member.castingFor = std::pair(m_SunTravel, m_Floor);
     }
-    std::vector<Mesh::Index> facing;
-    if (m_Pass == Pass::Seen)
-      facing = FacingTriangles(*member.mesh, member.triangles, world, *stretch.facing);
-    const std::vector<Mesh::Index>& chosen = m_Pass == Pass::Casting ? member.casting : facing;
+    std::vector<Mesh::Index> shown;
+    for (size_t triangle = 0; m_Pass == Pass::Seen && triangle < member.hidden.size(); ++triangle)
+      if (!member.hidden[triangle])
+        shown.insert(shown.end(), member.facing.begin() + 3 * triangle,
+                     member.facing.begin() + 3 * triangle + 3);
+    const std::vector<Mesh::Index>& chosen = m_Pass == Pass::Casting ? member.casting : shown;
     if (chosen.empty()) continue;
     baked->pieces.push_back({member.bounds.Transformed(world), baked->indices.size(), chosen.size()});
     // Each corner once, however many of the chosen triangles share it.
@@ -228,6 +232,80 @@ void ModelGroups::Build(Stretch& stretch, bool restless) const {
     }
   }
   stretch.baked = std::move(baked);
+}
+
+void ModelGroups::ChooseFacing(Stretch& stretch) const {
+  const Vec3 look = *stretch.facing;
+  const bool anew =
+      std::ranges::none_of(stretch.members, [&](const Member& member) { return member.facingFor == look; });
+  for (Member& member : stretch.members) {
+    if (member.facingFor == look) continue;
+    member.facing = FacingTriangles(*member.mesh, member.triangles, member.model->Object().Matrix(), look);
+    member.hidden.assign(member.facing.size() / 3, false);
+    member.facingFor = look;
+  }
+  std::vector<Stretch::Baked> now;
+  for (const Member& member : stretch.members)
+    now.push_back(
+        {member.model, member.mesh.get(), member.bounds.Transformed(member.model->Object().Matrix())});
+  const auto same = [](const Stretch::Baked& one, const Stretch::Baked& other) {
+    return one.model == other.model && one.mesh == other.mesh && one.box.min == other.box.min &&
+           one.box.max == other.box.max;
+  };
+  std::vector<Bounds> left;
+  for (const Stretch::Baked& was : stretch.bakedWith)
+    if (std::ranges::none_of(now, [&](const Stretch::Baked& is) { return same(was, is); }))
+      left.push_back(was.box);
+  stretch.bakedWith = std::move(now);
+
+  const auto corners = [](const Member& member, size_t triangle) {
+    ViewCover::Triangle corners;
+    for (size_t i = 0; i < 3; ++i)
+      corners[i] = Vec3(member.model->Object().Matrix() *
+                        Vec4(member.mesh->Vertices()[member.facing[3 * triangle + i]].position, 1));
+    return corners;
+  };
+  // A stretch baked for a new view finds what its models hide of each other, every triangle that faces the
+  // view counting as one that may hide others.
+  if (anew) {
+    std::vector<ViewCover::Triangle> triangles;
+    for (const Member& member : stretch.members)
+      for (size_t triangle = 0; triangle < member.hidden.size(); ++triangle)
+        triangles.push_back(corners(member, triangle));
+    const ViewCover cover(triangles, look);
+    size_t number = 0;
+    for (Member& member : stretch.members)
+      for (size_t triangle = 0; triangle < member.hidden.size(); ++triangle)
+        member.hidden[triangle] = cover.Hidden(number++);
+    return;
+  }
+  // Later, a model new to the stretch hides nothing, and what a model that has left, or has come back
+  // elsewhere or in another shape, may have hidden is shown again.
+  if (left.empty()) return;
+  const ViewPlane plane(look);
+  const auto box = [&](std::span<const Vec3> points) {
+    std::pair<Vec2, Vec2> box{plane.Across(points[0]), plane.Across(points[0])};
+    for (const Vec3 point : points)
+      box = {glm::min(box.first, plane.Across(point)), glm::max(box.second, plane.Across(point))};
+    return box;
+  };
+  std::vector<std::pair<Vec2, Vec2>> gone;
+  for (const Bounds& bounds : left) {
+    std::array<Vec3, 8> points;
+    for (size_t i = 0; i < 8; ++i)
+      points[i] = Vec3(i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                       i & 4 ? bounds.max.z : bounds.min.z);
+    gone.push_back(box(points));
+  }
+  for (Member& member : stretch.members)
+    for (size_t triangle = 0; triangle < member.hidden.size(); ++triangle) {
+      if (!member.hidden[triangle]) continue;
+      const auto [low, high] = box(corners(member, triangle));
+      member.hidden[triangle] = std::ranges::none_of(gone, [&](const auto& other) {
+        return glm::all(glm::lessThanEqual(low, other.second)) &&
+               glm::all(glm::lessThanEqual(other.first, high));
+      });
+    }
 }
 
 void ModelGroups::Face(Stretch& stretch, std::optional<Vec3> look, const Daylight& light) {

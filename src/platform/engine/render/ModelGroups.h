@@ -138,6 +138,11 @@ class ModelGroups {
     /// The triangles that it casts with in the casting pass, and the sun and floor they were chosen for.
     std::vector<Mesh::Index> casting = {};
     std::optional<std::pair<Vec3, float>> castingFor = {};
+    /// In the seen pass, its triangles that face the view that they were chosen for, and which of them the
+    /// others of its stretch hide from that view.
+    std::vector<Mesh::Index> facing = {};
+    std::vector<bool> hidden = {};
+    std::optional<Vec3> facingFor = {};
   };
   using StretchKey = std::tuple<int, int, int, int>;
   struct Stretch {
@@ -152,6 +157,14 @@ class ModelGroups {
     /// The direction of the parallel view that last saw it, if any, and the frame from which it has.
     std::optional<Vec3> seenFrom;
     long seenSince = 0;
+    /// The models of the seen pass's stretch when it was last baked, with their meshes and the boxes around
+    /// them in the world.
+    struct Baked {
+      const Model* model;
+      const Mesh* mesh;
+      Bounds box;
+    };
+    std::vector<Baked> bakedWith;
     /// Where the corners of the restless stretch's members in view lie in its mesh, and those corners.
     std::vector<std::pair<size_t, size_t>> inView;
     std::vector<Mesh::Index> visible;
@@ -184,6 +197,9 @@ class ModelGroups {
   /// Moves a model that has left where it joined to the restless stretches.
   void Unsettle(const Model& model);
   void Build(Stretch& stretch, bool restless) const;
+  /// Chooses the triangles of the seen pass's stretch that face its view, and finds which of them the others
+  /// hide: anew for a model new to the view, and where a model that has left may have hidden them.
+  void ChooseFacing(Stretch& stretch) const;
   struct Combined;
   void Combine(Combined& combined, std::vector<std::shared_ptr<const BakedMesh>> baked, const Frustum& view);
   /// Bakes the stretch for a view along `look` in the light, once that view has held for a while.

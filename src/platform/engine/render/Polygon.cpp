@@ -184,6 +184,12 @@ struct Piece {
     return std::abs(twice) / 2;
   }
   std::span<const Vec2> Corners() const { return std::span(corners).first(count); }
+  /// Whether it is narrower than `width` across its length, as near as its area over the diagonal of its box
+  /// tells.
+  bool Thinner(float width) const {
+    const auto [low, high] = Box(Corners());
+    return Area() < width * glm::length(high - low);
+  }
 };
 
 /// Cuts a piece along the line through `a` and `b` into the part to its right and the part to its left;
@@ -225,7 +231,7 @@ bool IsCovered(const Polygon& convex, std::span<const Polygon* const> cover, flo
       }
       for (size_t i = 0; i < by->size() && piece.count >= 3; ++i) {
         if (!Split(piece, (*by)[i], After(*by, i), beyond, within)) return false;
-        if (beyond.count >= 3 && beyond.Area() >= sliver) next.push_back(beyond);
+        if (beyond.count >= 3 && !beyond.Thinner(sliver)) next.push_back(beyond);
         piece = within;
       }
     }

@@ -37,7 +37,8 @@ std::vector<std::array<unsigned, 3>> Triangulate(const Polygon& polygon, const P
 bool Contains(const Polygon& polygon, Vec2 point);
 
 /// Whether a convex polygon lies wholly within the union of convex polygons that run counter-clockwise,
-/// leaving out only slivers of less than `sliver` in area.
+/// leaving out only slivers narrower than `sliver`, such as rounding leaves along edges that lie on each
+/// other.
 bool IsCovered(const Polygon& convex, std::span<const Polygon* const> cover, float sliver);
 
 }  // namespace Engine

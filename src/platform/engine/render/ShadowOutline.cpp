@@ -114,8 +114,8 @@ Vec3 Pressed(Vec3 world, Vec3 normal, Vec3 sunTravel, float floor) {
 
 std::vector<Mesh::Index> UncoveredTriangles(const Mesh& mesh, std::span<const Mesh::Index> triangles,
                                             const Mat4& world, Vec3 sunTravel, float floor) {
-  // How far from the floor a pressed corner may lie, and the area of what the others may leave uncovered.
-  constexpr float Level = 1e-3f, Sliver = 1e-9f;
+  // How far from the floor a pressed corner may lie, and how narrow what the others leave uncovered may be.
+  constexpr float Level = 1e-3f, Sliver = 1e-4f;
   const glm::mat3 normalToWorld = glm::inverseTranspose(glm::mat3(world));
   const size_t count = triangles.size() / 3;
   // The triangles that the pass lays on the floor face up, which are the ones that it draws: they turn from

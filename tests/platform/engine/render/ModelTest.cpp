@@ -379,6 +379,22 @@ TEST_F(ModelGroupsTest, LastingModelsJoinTheirStretchAreBakedForTheViewAndThoseT
   EXPECT_EQ(m_Groups.Baked().TriangleCount(), 20);
 }
 
+TEST_F(ModelGroupsTest, WhatTheOthersHideFromTheViewIsLeftOutUntilWhatHidItLeaves) {
+  // The camera looks along +z at a wall with a box behind it, and another box beside it. Each box faces
+  // the view with ten triangles, two of them square to it and eight edge on.
+  SceneObject& wall = Spawn("at='0 0 0'", "<Model><Box size='4 4 0.5'/></Model>");
+  Spawn("at='0 0 3'", "<Model><Box/></Model>");
+  Spawn("at='5 0 3'", "<Model><Box/></Model>");
+  Run(40);
+  Run(40);
+  ASSERT_TRUE(m_Groups.Baked().mesh);
+  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 28) << "the face of the box behind the wall is left out";
+
+  wall.SetActive(false);
+  Run(1);
+  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 20) << "it shows again once the wall has gone";
+}
+
 TEST_F(ModelGroupsTest, AModelThatMovedIsBakedAgainOnceItHasKeptStill) {
   SceneObject& box = Spawn("at='1 0 0'", "<Model><Box/></Model>");
   Run(40);
