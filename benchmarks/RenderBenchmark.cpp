@@ -94,8 +94,9 @@ void DrawFullIsland(benchmark::State& state) {
     renderer.Draw({0, 0, 540, 960});
     benchmark::DoNotOptimize(renderer.ReadPixels());
   };
-  // Long enough for the lasting models to be merged, and trimmed to what the view sees of them.
-  for (int frame = 0; frame < 70; ++frame) {
+  // Long enough for the lasting models to be merged, trimmed to what the view sees of them, and spared what
+  // they hide of each other.
+  for (int frame = 0; frame < 120; ++frame) {
     island.World().RunFrame();
     draw();
   }

@@ -26,6 +26,8 @@ constexpr long JoinAfter = 30;
 /// How many frames a restless model must keep still to be baked again where it stands: long enough that
 /// one that moves now and then does not make its stretch be baked over and over.
 constexpr long SettleAfter = 120;
+/// How many triangles a frame are looked at to find what the others hide of them: a few milliseconds' work.
+constexpr size_t HiddenPerFrame = 600;
 /// How many frames an unused kind of figure, or a camera gone unused, keeps its mesh.
 constexpr long KeepUnusedFor = 600;
 
@@ -163,6 +165,10 @@ void ModelGroups::Update() {
     return true;
   });
 
+  // The stretches go on looking for what their models hide of each other, a few triangles a frame.
+  size_t budget = HiddenPerFrame;
+  for (auto& [key, stretch] : m_Stretches)
+    if (stretch.finding && budget > 0) budget -= FindHidden(stretch, budget);
   for (auto stretch = m_Stretches.begin(); stretch != m_Stretches.end();) {
     if (stretch->second.members.empty()) {
       stretch = m_Stretches.erase(stretch);
@@ -234,6 +240,63 @@ void ModelGroups::Build(Stretch& stretch, bool restless) const {
   stretch.baked = std::move(baked);
 }
 
+std::vector<ModelGroups::Stretch::Baked> ModelGroups::Standing(std::span<const Member> members) {
+  std::vector<Stretch::Baked> standing;
+  for (const Member& member : members)
+    standing.push_back(
+        {member.model, member.mesh.get(), member.bounds.Transformed(member.model->Object().Matrix())});
+  return standing;
+}
+
+bool ModelGroups::Same(const Stretch::Baked& one, const Stretch::Baked& other) {
+  return one.model == other.model && one.mesh == other.mesh && one.box.min == other.box.min &&
+         one.box.max == other.box.max;
+}
+
+std::vector<Bounds> ModelGroups::Gone(std::span<const Stretch::Baked> then,
+                                      std::span<const Stretch::Baked> now) {
+  std::vector<Bounds> gone;
+  for (const auto& was : then)
+    if (std::ranges::none_of(now, [&](const auto& is) { return Same(was, is); })) gone.push_back(was.box);
+  return gone;
+}
+
+ViewCover::Triangle ModelGroups::Corners(const Member& member, size_t triangle) {
+  ViewCover::Triangle corners;
+  for (size_t i = 0; i < 3; ++i)
+    corners[i] = Vec3(member.model->Object().Matrix() *
+                      Vec4(member.mesh->Vertices()[member.facing[3 * triangle + i]].position, 1));
+  return corners;
+}
+
+void ModelGroups::ShowWhatHid(std::span<Member> members, std::span<const Bounds> gone, Vec3 look) {
+  if (gone.empty()) return;
+  const ViewPlane plane(look);
+  const auto box = [&](std::span<const Vec3> points) {
+    std::pair<Vec2, Vec2> box{plane.Across(points[0]), plane.Across(points[0])};
+    for (const Vec3 point : points)
+      box = {glm::min(box.first, plane.Across(point)), glm::max(box.second, plane.Across(point))};
+    return box;
+  };
+  std::vector<std::pair<Vec2, Vec2>> across;
+  for (const Bounds& bounds : gone) {
+    std::array<Vec3, 8> points;
+    for (size_t i = 0; i < 8; ++i)
+      points[i] = Vec3(i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                       i & 4 ? bounds.max.z : bounds.min.z);
+    across.push_back(box(points));
+  }
+  for (Member& member : members)
+    for (size_t triangle = 0; triangle < member.hidden.size(); ++triangle) {
+      if (!member.hidden[triangle]) continue;
+      const auto [low, high] = box(Corners(member, triangle));
+      member.hidden[triangle] = std::ranges::none_of(across, [&](const auto& other) {
+        return glm::all(glm::lessThanEqual(low, other.second)) &&
+               glm::all(glm::lessThanEqual(other.first, high));
+      });
+    }
+}
+
 void ModelGroups::ChooseFacing(Stretch& stretch) const {
   const Vec3 look = *stretch.facing;
   const bool anew =
@@ -244,68 +307,51 @@ void ModelGroups::ChooseFacing(Stretch& stretch) const {
     member.hidden.assign(member.facing.size() / 3, false);
     member.facingFor = look;
   }
-  std::vector<Stretch::Baked> now;
-  for (const Member& member : stretch.members)
-    now.push_back(
-        {member.model, member.mesh.get(), member.bounds.Transformed(member.model->Object().Matrix())});
-  const auto same = [](const Stretch::Baked& one, const Stretch::Baked& other) {
-    return one.model == other.model && one.mesh == other.mesh && one.box.min == other.box.min &&
-           one.box.max == other.box.max;
-  };
-  std::vector<Bounds> left;
-  for (const Stretch::Baked& was : stretch.bakedWith)
-    if (std::ranges::none_of(now, [&](const Stretch::Baked& is) { return same(was, is); }))
-      left.push_back(was.box);
-  stretch.bakedWith = std::move(now);
-
-  const auto corners = [](const Member& member, size_t triangle) {
-    ViewCover::Triangle corners;
-    for (size_t i = 0; i < 3; ++i)
-      corners[i] = Vec3(member.model->Object().Matrix() *
-                        Vec4(member.mesh->Vertices()[member.facing[3 * triangle + i]].position, 1));
-    return corners;
-  };
-  // A stretch baked for a new view finds what its models hide of each other, every triangle that faces the
-  // view counting as one that may hide others.
-  if (anew) {
-    std::vector<ViewCover::Triangle> triangles;
-    for (const Member& member : stretch.members)
-      for (size_t triangle = 0; triangle < member.hidden.size(); ++triangle)
-        triangles.push_back(corners(member, triangle));
-    const ViewCover cover(triangles, look);
-    size_t number = 0;
-    for (Member& member : stretch.members)
-      for (size_t triangle = 0; triangle < member.hidden.size(); ++triangle)
-        member.hidden[triangle] = cover.Hidden(number++);
+  std::vector<Stretch::Baked> now = Standing(stretch.members);
+  const std::vector<Bounds> gone = Gone(stretch.bakedWith, now);
+  stretch.bakedWith = now;
+  if (!anew) {
+    // A model new to the stretch hides nothing of the others.
+    ShowWhatHid(stretch.members, gone, look);
     return;
   }
-  // Later, a model new to the stretch hides nothing, and what a model that has left, or has come back
-  // elsewhere or in another shape, may have hidden is shown again.
-  if (left.empty()) return;
-  const ViewPlane plane(look);
-  const auto box = [&](std::span<const Vec3> points) {
-    std::pair<Vec2, Vec2> box{plane.Across(points[0]), plane.Across(points[0])};
-    for (const Vec3 point : points)
-      box = {glm::min(box.first, plane.Across(point)), glm::max(box.second, plane.Across(point))};
-    return box;
-  };
-  std::vector<std::pair<Vec2, Vec2>> gone;
-  for (const Bounds& bounds : left) {
-    std::array<Vec3, 8> points;
-    for (size_t i = 0; i < 8; ++i)
-      points[i] = Vec3(i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
-                       i & 4 ? bounds.max.z : bounds.min.z);
-    gone.push_back(box(points));
+  // Every triangle that faces the view, hidden or not, may hide others.
+  std::vector<ViewCover::Triangle> triangles;
+  std::vector<size_t> first;
+  for (const Member& member : stretch.members) {
+    first.push_back(triangles.size());
+    for (size_t triangle = 0; triangle < member.hidden.size(); ++triangle)
+      triangles.push_back(Corners(member, triangle));
   }
-  for (Member& member : stretch.members)
-    for (size_t triangle = 0; triangle < member.hidden.size(); ++triangle) {
-      if (!member.hidden[triangle]) continue;
-      const auto [low, high] = box(corners(member, triangle));
-      member.hidden[triangle] = std::ranges::none_of(gone, [&](const auto& other) {
-        return glm::all(glm::lessThanEqual(low, other.second)) &&
-               glm::all(glm::lessThanEqual(other.first, high));
+  const size_t count = triangles.size();
+  stretch.finding.reset(new Stretch::Finding{look, std::move(now), std::move(first),
+                                             ViewCover(triangles, look), std::vector<bool>(count), 0});
+}
+
+size_t ModelGroups::FindHidden(Stretch& stretch, size_t most) const {
+  Stretch::Finding& finding = *stretch.finding;
+  const size_t count = finding.hidden.size(), begin = finding.done;
+  for (const size_t end = std::min(begin + most, count); finding.done < end; ++finding.done)
+    finding.hidden[finding.done] = finding.cover.Hidden(finding.done);
+  if (finding.done < count) return finding.done - begin;
+  // The models that still stand as they did take what was found; what those that have gone since hid
+  // shows.
+  if (stretch.facing == finding.look) {
+    for (size_t model = 0; model < finding.models.size(); ++model) {
+      const auto member = std::ranges::find_if(stretch.members, [&](const Member& member) {
+        return member.facingFor == finding.look &&
+               Same(finding.models[model], {member.model, member.mesh.get(),
+                                            member.bounds.Transformed(member.model->Object().Matrix())});
       });
+      if (member == stretch.members.end()) continue;
+      for (size_t triangle = 0; triangle < member->hidden.size(); ++triangle)
+        member->hidden[triangle] = finding.hidden[finding.first[model] + triangle];
     }
+    ShowWhatHid(stretch.members, Gone(finding.models, Standing(stretch.members)), finding.look);
+    stretch.dirty = true;
+  }
+  stretch.finding.reset();
+  return count - begin;
 }
 
 void ModelGroups::Face(Stretch& stretch, std::optional<Vec3> look, const Daylight& light) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/render/Daylight.h"
 #include "platform/engine/render/Mesh.h"
+#include "platform/engine/render/ViewCover.h"
 
 #include <map>
 #include <memory>
@@ -165,6 +166,17 @@ class ModelGroups {
       Bounds box;
     };
     std::vector<Baked> bakedWith;
+    /// What the models of a stretch baked for a new view hide of each other, looked for a few triangles a
+    /// frame: the models as they were then, where the triangles of each start, and what has been found.
+    struct Finding {
+      Vec3 look;
+      std::vector<Baked> models;
+      std::vector<size_t> first;
+      ViewCover cover;
+      std::vector<bool> hidden;
+      size_t done = 0;
+    };
+    std::unique_ptr<Finding> finding;
     /// Where the corners of the restless stretch's members in view lie in its mesh, and those corners.
     std::vector<std::pair<size_t, size_t>> inView;
     std::vector<Mesh::Index> visible;
@@ -197,9 +209,21 @@ class ModelGroups {
   /// Moves a model that has left where it joined to the restless stretches.
   void Unsettle(const Model& model);
   void Build(Stretch& stretch, bool restless) const;
-  /// Chooses the triangles of the seen pass's stretch that face its view, and finds which of them the others
-  /// hide: anew for a model new to the view, and where a model that has left may have hidden them.
+  /// Chooses the triangles of the seen pass's stretch that face its view. A stretch baked for a new view
+  /// begins to look for what its models hide of each other; later, what a model that has left may have
+  /// hidden is shown again.
   void ChooseFacing(Stretch& stretch) const;
+  /// Goes on looking for what the stretch's models hide of each other, at most `most` triangles of them, and
+  /// once it has found all, leaves that out of the stretch. Gives how many it looked at.
+  size_t FindHidden(Stretch& stretch, size_t most) const;
+  /// The models of a stretch as they stand, for telling later whether each has left, moved or changed shape.
+  static std::vector<Stretch::Baked> Standing(std::span<const Member> members);
+  static bool Same(const Stretch::Baked& one, const Stretch::Baked& other);
+  /// The boxes of the models that stood then and do not stand now.
+  static std::vector<Bounds> Gone(std::span<const Stretch::Baked> then, std::span<const Stretch::Baked> now);
+  static ViewCover::Triangle Corners(const Member& member, size_t triangle);
+  /// Shows again what lies across a view along `look` from the boxes of models that have gone.
+  static void ShowWhatHid(std::span<Member> members, std::span<const Bounds> gone, Vec3 look);
   struct Combined;
   void Combine(Combined& combined, std::vector<std::shared_ptr<const BakedMesh>> baked, const Frustum& view);
   /// Bakes the stretch for a view along `look` in the light, once that view has held for a while.

@@ -388,6 +388,8 @@ TEST_F(ModelGroupsTest, WhatTheOthersHideFromTheViewIsLeftOutUntilWhatHidItLeave
   Run(40);
   Run(40);
   ASSERT_TRUE(m_Groups.Baked().mesh);
+  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 30) << "what is hidden is looked for over the next frames";
+  Run(1);
   EXPECT_EQ(m_Groups.Baked().TriangleCount(), 28) << "the face of the box behind the wall is left out";
 
   wall.SetActive(false);
