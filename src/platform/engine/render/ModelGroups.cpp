@@ -337,17 +337,16 @@ size_t ModelGroups::FindHidden(Stretch& stretch, size_t most) const {
   // The models that still stand as they did take what was found; what those that have gone since hid
   // shows.
   if (stretch.facing == finding.look) {
-    for (size_t model = 0; model < finding.models.size(); ++model) {
-      const auto member = std::ranges::find_if(stretch.members, [&](const Member& member) {
-        return member.facingFor == finding.look &&
-               Same(finding.models[model], {member.model, member.mesh.get(),
-                                            member.bounds.Transformed(member.model->Object().Matrix())});
-      });
-      if (member == stretch.members.end()) continue;
-      for (size_t triangle = 0; triangle < member->hidden.size(); ++triangle)
-        member->hidden[triangle] = finding.hidden[finding.first[model] + triangle];
-    }
-    ShowWhatHid(stretch.members, Gone(finding.models, Standing(stretch.members)), finding.look);
+    const std::vector<Stretch::Baked> now = Standing(stretch.members);
+    for (size_t model = 0; model < finding.models.size(); ++model)
+      for (size_t index = 0; index < now.size(); ++index) {
+        Member& member = stretch.members[index];
+        if (member.facingFor != finding.look || !Same(finding.models[model], now[index])) continue;
+        for (size_t triangle = 0; triangle < member.hidden.size(); ++triangle)
+          member.hidden[triangle] = finding.hidden[finding.first[model] + triangle];
+        break;
+      }
+    ShowWhatHid(stretch.members, Gone(finding.models, now), finding.look);
     stretch.dirty = true;
   }
   stretch.finding.reset();
