@@ -8,8 +8,9 @@ namespace Engine::Gl {
 namespace {
 
 /// Returns the compiler's complaints, if any.
-std::string AttachShader(GLuint program, GLenum stage, std::string_view body) {
-  const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(body);
+std::string AttachShader(GLuint program, GLenum stage, std::string_view version, std::string_view body) {
+  const std::string source =
+      "#version " + std::string(version) + "\nprecision highp float;\n" + std::string(body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -23,9 +24,10 @@ std::string AttachShader(GLuint program, GLenum stage, std::string_view body) {
 
 }  // namespace
 
-Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : m_Name(glCreateProgram()) {
-  std::string complaints = AttachShader(m_Name, GL_VERTEX_SHADER, vertexSource);
-  complaints += AttachShader(m_Name, GL_FRAGMENT_SHADER, fragmentSource);
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view version)
+    : m_Name(glCreateProgram()) {
+  std::string complaints = AttachShader(m_Name, GL_VERTEX_SHADER, version, vertexSource);
+  complaints += AttachShader(m_Name, GL_FRAGMENT_SHADER, version, fragmentSource);
   glLinkProgram(m_Name);
   GLint linked = GL_FALSE;
   glGetProgramiv(m_Name, GL_LINK_STATUS, &linked);

@@ -35,8 +35,10 @@ using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 /// A linked pair of shaders.
 class Program {
  public:
-  /// The sources leave out the version and the float precision. Throws the driver's log if they do not build.
-  Program(std::string_view vertexSource, std::string_view fragmentSource);
+  /// The sources leave out the version of the shading language and the float precision. Throws the driver's
+  /// log if they do not build.
+  Program(std::string_view vertexSource, std::string_view fragmentSource,
+          std::string_view version = "300 es");
   ~Program() { glDeleteProgram(m_Name); }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

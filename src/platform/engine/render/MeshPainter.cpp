@@ -251,10 +251,17 @@ MeshPainter::MeshPainter()
       m_Lit(LitVertexShader, BakedVertexShader, LitFragmentShader, m_MostParts),
       m_FlatShadows(FlatShadowVertexShader, BakedShadowVertexShader, FlatShadowFragmentShader, m_MostParts) {}
 
-void MeshPainter::PaintSolid(const MeshBatches& visible, const ModelGroups& groups, const Mat4& worldToClip,
-                             Vec3 viewDirection, const Daylight& light, RenderStats& stats) {
+void MeshPainter::PaintLasting(const ModelGroups& seen, const Mat4& worldToClip, RenderStats& stats) {
+  // The stretches hold the ground, which hides much of the sea, and the small things on it first, so that
+  // what they hide is never shaded. The device starts on them once the first 20,000 triangles are sent: a
+  // flush of its own after the stretches would make the device's threads wait for each other once more.
   m_Lit.baked.Use();
   Set(m_Lit.baked, "worldToClip", worldToClip);
+  PaintBaked(seen.Baked(), m_Lit.baked, stats);
+}
+
+void MeshPainter::PaintSolid(const MeshBatches& visible, const ModelGroups& groups, const Mat4& worldToClip,
+                             Vec3 viewDirection, const Daylight& light, RenderStats& stats) {
   for (const Gl::Program* program : {&m_Lit.grouped, &m_Lit.instanced}) {
     program->Use();
     Set(*program, "worldToClip", worldToClip);
@@ -268,11 +275,7 @@ void MeshPainter::PaintSolid(const MeshBatches& visible, const ModelGroups& grou
   m_Stream = 0;
   UploadInstances(visible);
   UploadParts(groups);
-  // The stretches hold the ground, which hides much of the sea, and the small things on it first, so that
-  // what they hide is never shaded. The device starts on them once the first 20,000 triangles are sent: a
-  // flush of its own after the stretches would make the device's threads wait for each other once more.
   const Calls& calls = m_Calls[m_Stream];
-  PaintBaked(groups.Baked(), m_Lit.baked, stats);
   PaintGroups(std::span(calls.all).subspan(calls.figures), m_Lit.grouped, stats);
   PaintGroups(std::span(calls.all).first(calls.figures), m_Lit.grouped, stats);
   m_Lit.instanced.Use();

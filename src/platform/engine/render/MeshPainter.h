@@ -20,13 +20,16 @@ class MeshPainter {
   /// How many parts one draw of a group may have on this device.
   int MostParts() const { return m_MostParts; }
 
-  /// Everything that faces the sun is lit; `PaintShadows` then takes the sunlight from the ground.
+  /// The lasting models that `seen` has baked, lit. This comes first in a scene and depends on nothing
+  /// else, so that a scene can keep it from one frame to the next.
+  void PaintLasting(const ModelGroups& seen, const Mat4& worldToClip, RenderStats& stats);
+  /// Everything else that is solid, lit by the sun; `PaintShadows` then takes the sunlight from the ground.
   void PaintSolid(const MeshBatches& visible, const ModelGroups& groups, const Mat4& worldToClip,
                   Vec3 viewDirection, const Daylight& light, RenderStats& stats);
   /// Needs the batches of the last `PaintSolid`.
   void PaintTranslucent(const MeshBatches& visible, RenderStats& stats);
-  /// Darkens the ground that the last `PaintSolid` drew where the casters hide the sun from the floor, with
-  /// edges `softness` world units wide. Needs a stencil buffer that is clear.
+  /// Darkens the ground that the scene drew where the casters hide the sun from the floor, with edges
+  /// `softness` world units wide. Needs a stencil buffer that is clear.
   void PaintShadows(const MeshBatches& casters, const ModelGroups& groups, const Mat4& worldToClip,
                     const Daylight& light, float softness, RenderStats& stats);
 

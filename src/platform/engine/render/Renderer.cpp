@@ -53,20 +53,33 @@ struct Renderer::Device {
   void DrawScene(const Camera& camera, Surface& surface, RenderStats& stats) {
     const bool onScreen = !camera.Target();
     const Daylight light = onScreen ? Sun::CurrentLight() : Daylight{};
+    const bool shadows = onScreen && light.shadows;
     const Mat4 worldToClip = camera.WorldToClip();
-    glEnable(GL_DEPTH_TEST);
-    surface.BeginScene(camera.Background());
     seen.Collect(camera, Frustum(worldToClip), light);
     batches.CollectVisible(camera, seen);
-    meshes.PaintSolid(batches, seen, worldToClip, camera.Object().Forward(), light, stats);
-    if (onScreen && light.shadows) {
+    if (shadows) {
       sunView.Aim(worldToClip, light.direction);
       Frustum shadowsInView(worldToClip);
       shadowsInView.CatchShadows(light.direction, light.floor);
       casting.Collect(camera, shadowsInView);
       casters.CollectCasters(camera, shadowsInView, casting);
-      meshes.PaintShadows(casters, casting, worldToClip, light, sunView.Softness(), stats);
     }
+    const float softness = shadows ? sunView.Softness() : 0;
+    glEnable(GL_DEPTH_TEST);
+    // The lasting models are drawn anew only when they or the view change: once they have held for a frame,
+    // the scene keeps them and starts from them. Their shadows are drawn with the rest, after what they may
+    // fall on.
+    const Still still{worldToClip, camera.Background(), seen.Baked().version};
+    auto& [last, kept] = stills[&surface];
+    if (!kept || still != last || !surface.BeginFromStill()) {
+      surface.BeginScene(camera.Background());
+      meshes.PaintLasting(seen, worldToClip, stats);
+      kept = still == last;
+      if (kept) surface.KeepStill();
+      last = still;
+    }
+    meshes.PaintSolid(batches, seen, worldToClip, camera.Object().Forward(), light, stats);
+    if (shadows) meshes.PaintShadows(casters, casting, worldToClip, light, softness, stats);
     meshes.PaintTranslucent(batches, stats);
     sceneTexts.Clear();
     ListSceneTexts(sceneTexts, camera.Object().Rotation(), camera.Layers());
@@ -75,6 +88,15 @@ struct Renderer::Device {
     glDisable(GL_DEPTH_TEST);
     surface.EndScene();
   }
+
+  /// What the lasting part of a scene is drawn from.
+  struct Still {
+    Mat4 worldToClip;
+    Color background;
+    long version;
+
+    bool operator==(const Still&) const = default;
+  };
 
   MeshPainter meshes;
   ModelGroups seen{ModelGroups::Pass::Seen, meshes.MostParts()};
@@ -86,6 +108,8 @@ struct Renderer::Device {
   DrawList sceneTexts, widgets;
   std::optional<Surface> screen;
   std::vector<std::uint8_t> readBack;
+  /// For each surface, the lasting part of its last scene, and whether the surface has kept it.
+  std::map<const Surface*, std::pair<Still, bool>> stills;
   /// Only the textures that are being shown hold memory on the device.
   std::map<std::shared_ptr<RenderTexture>, std::optional<Surface>> textures;
 };
@@ -145,7 +169,11 @@ void Renderer::DrawShownTextures(float pixelsPerUnit) {
     m_Device->DrawScene(*camera, surface, m_Stats);
     texture->m_GlName = surface.Texture();
   }
-  std::erase_if(textures, [](const auto& entry) { return entry.first->m_GlName == 0; });
+  std::erase_if(textures, [&](const auto& entry) {
+    if (entry.first->m_GlName != 0) return false;
+    if (entry.second) m_Device->stills.erase(&*entry.second);
+    return true;
+  });
 }
 
 Pixels Renderer::ReadPixels() const {

@@ -3,6 +3,8 @@
 #include "platform/engine/render/Gl.h"
 #include "platform/engine/scene/Math.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// A picture on the graphics device. A scene is drawn into it with smooth edges and a stencil buffer;
@@ -17,6 +19,11 @@ class Surface {
   GLuint Framebuffer() const { return m_Flat; }
 
   void BeginScene(Color background);
+  /// Starts the scene from what `KeepStill` last kept of one, with its depth, and the stencil clear; false if
+  /// nothing is kept, or the device cannot keep it.
+  bool BeginFromStill();
+  /// Keeps what the scene holds so far for a later one to start from.
+  void KeepStill();
   /// Leaves the picture bound, with its stencil cleared.
   void EndScene();
 
@@ -26,6 +33,16 @@ class Surface {
   Gl::Renderbuffer m_SceneColor;
   Gl::Renderbuffer m_SceneDepth;
   Gl::Framebuffer m_Scene;
+  /// The kept scene, sample by sample, and what draws it back into the scene.
+  struct Still {
+    Still(int width, int height);
+
+    Gl::Texture color;
+    Gl::Texture depth;
+    Gl::Program program;
+    Gl::VertexArray none;
+  };
+  std::optional<Still> m_Still;
   Gl::Texture m_Picture;
   Gl::Renderbuffer m_Stencil;
   Gl::Framebuffer m_Flat;

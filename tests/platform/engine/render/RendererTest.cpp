@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "platform/engine/host/Window.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Model.h"
@@ -207,6 +209,51 @@ TEST_F(RendererTest, WhatMovesAmongLastingModelsLooksTheSameOnceTheyAreBaked) {
   // The baked models, and what moves, in one draw each, and their shadows in as many for each step.
   EXPECT_LE(m_Renderer.Stats().drawCalls, 6);
   ExpectAlike(alone, baked);
+}
+
+TEST_F(RendererTest, TheLastingPartOfASceneIsKeptWhileItHoldsAndDrawnAnewWhenItOrTheViewChanges) {
+  SceneObject& camera = Spawn("at='24 20 -4' rotate='47 -45 0'", "<Camera orthoSize='8'/>");
+  SceneObject& sun = Spawn("rotate='53 30 0'", "<Sun/>");
+  Spawn("at='10 0 10'", "<Model><Box size='40 0.1 40' color='#7FB069'/></Model>");
+  SceneObject& box = Spawn("at='8 1 11'", "<Model><Box size='2' color='#D9573A'/></Model>");
+  Spawn("at='12 1.5 10'", "<Model><Sphere radius='1.4' color='#FFC533'/></Model>");
+  const auto frame = [&](Renderer& renderer) {
+    renderer.Draw({0, 0, Width, Height});
+    return renderer.ReadPixels().rgba;
+  };
+  const auto settle = [&] {
+    for (int i = 0; i < 80; ++i) {
+      m_World.RunFrame();
+      frame(m_Renderer);
+    }
+  };
+  // Each picture is compared with one that a renderer of its own draws of the same world, from nothing.
+  const auto expectDrawnAnew = [&](const char* after) {
+    m_World.RunFrame();
+    const std::vector<std::uint8_t> shown = frame(m_Renderer);
+    Renderer fresh;
+    SCOPED_TRACE(after);
+    ExpectAlike(shown, frame(fresh));
+  };
+  settle();
+  expectDrawnAnew("settled");
+  // The scene starts from what it kept, and draws only the shadows, in one draw for each step of their edge.
+  EXPECT_EQ(m_Renderer.Stats().drawCalls, 2);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the view moves",
+       [&] {
+         camera.SetLocalPosition({25, 20, -4});
+       }},
+      {"the sun turns", [&] { sun.SetLocalRotation(Quat(glm::radians(Vec3(60, 10, 0)))); }},
+      {"a lasting model goes", [&] { box.SetActive(false); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    expectDrawnAnew(change);
+    settle();
+    expectDrawnAnew(change);
+  }
 }
 
 }  // namespace
