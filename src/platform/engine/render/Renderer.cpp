@@ -18,6 +18,10 @@ namespace {
 
 constexpr Color Black{0, 0, 0, 1};
 constexpr int LargestTexture = 2048;
+/// How many lasting triangles a scene must show to keep a picture of them. Copying the picture back costs the
+/// device's threads about what 8,000 such triangles cost the main thread, measured in a scene of nothing
+/// else; in a full scene the threads do it while the main thread sends the rest.
+constexpr int KeepStillFrom = 4000;
 
 Surface& Fit(std::optional<Surface>& surface, int width, int height) {
   if (!surface || surface->Width() != width || surface->Height() != height) surface.emplace(width, height);
@@ -74,7 +78,7 @@ struct Renderer::Device {
     if (!kept || still != last || !surface.BeginFromStill()) {
       surface.BeginScene(camera.Background());
       meshes.PaintLasting(seen, worldToClip, stats);
-      kept = still == last;
+      kept = still == last && seen.Baked().TriangleCount() >= KeepStillFrom;
       if (kept) surface.KeepStill();
       last = still;
     }

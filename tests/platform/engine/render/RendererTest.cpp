@@ -216,7 +216,10 @@ TEST_F(RendererTest, TheLastingPartOfASceneIsKeptWhileItHoldsAndDrawnAnewWhenItO
   SceneObject& sun = Spawn("rotate='53 30 0'", "<Sun/>");
   Spawn("at='10 0 10'", "<Model><Box size='40 0.1 40' color='#7FB069'/></Model>");
   SceneObject& box = Spawn("at='8 1 11'", "<Model><Box size='2' color='#D9573A'/></Model>");
-  Spawn("at='12 1.5 10'", "<Model><Sphere radius='1.4' color='#FFC533'/></Model>");
+  // Enough of them that a picture of them is worth keeping.
+  for (int i = 0; i < 48; ++i)
+    Spawn(fmt::format("at='{} 0.5 {}'", 6 + i % 8, 6 + i / 8),
+          "<Model><Sphere radius='0.4' color='#FFC533'/></Model>");
   const auto frame = [&](Renderer& renderer) {
     renderer.Draw({0, 0, Width, Height});
     return renderer.ReadPixels().rgba;
