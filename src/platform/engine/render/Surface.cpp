@@ -70,8 +70,9 @@ bool Surface::BeginFromStill() {
   glViewport(0, 0, m_Width, m_Height);
   glStencilMask(0xff);
   glClear(GL_STENCIL_BUFFER_BIT);
-  // Every sample is written as it was kept: the copy is shaded by the device's threads, sample by sample,
-  // which costs it far less than copying the memory itself.
+  // Every sample is written back as it was kept by a picture drawn over the whole scene, which the device's
+  // threads fill while the main thread goes on: copying the memory instead holds the main thread up for a
+  // few milliseconds. They are told to start on it at once.
   m_Still->program.Use();
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, m_Still->depth);
