@@ -9,20 +9,6 @@ namespace {
 
 constexpr int Samples = 4;
 
-/// Gives the bound framebuffer a buffer.
-void Attach(GLenum attachment, GLuint buffer, GLenum format, int width, int height, int samples) {
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-}
-
-/// Gives a framebuffer the buffers of a scene.
-void AttachScene(GLuint framebuffer, GLuint color, GLuint depth, int width, int height) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, width, height, Samples);
-  Attach(GL_DEPTH_STENCIL_ATTACHMENT, depth, GL_DEPTH24_STENCIL8, width, height, Samples);
-}
-
 /// Copies one buffer of a scene into another of the same kind, sample by sample.
 void Copy(GLuint from, GLenum fromTarget, GLuint to, GLenum toTarget, int width, int height) {
   glCopyImageSubData(from, fromTarget, 0, 0, 0, 0, to, toTarget, 0, 0, 0, 0, width, height, 1);
@@ -44,13 +30,21 @@ void RequireComplete() {
 }  // namespace
 
 Surface::Surface(int width, int height) : m_Width(width), m_Height(height) {
-  AttachScene(m_Scene, m_SceneColor, m_SceneDepth, width, height);
+  const auto attach = [&](GLenum attachment, GLuint buffer, GLenum format, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+
+  glBindFramebuffer(GL_FRAMEBUFFER, m_Scene);
+  attach(GL_COLOR_ATTACHMENT0, m_SceneColor, GL_RGBA8, Samples);
+  attach(GL_DEPTH_STENCIL_ATTACHMENT, m_SceneDepth, GL_DEPTH24_STENCIL8, Samples);
   RequireComplete();
 
   glBindFramebuffer(GL_FRAMEBUFFER, m_Flat);
   Gl::AllocateTexture(m_Picture, GL_RGBA8, width, height);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Picture, 0);
-  Attach(GL_DEPTH_STENCIL_ATTACHMENT, m_Stencil, GL_DEPTH24_STENCIL8, width, height, 0);
+  attach(GL_DEPTH_STENCIL_ATTACHMENT, m_Stencil, GL_DEPTH24_STENCIL8, 0);
   RequireComplete();
 }
 
