@@ -54,6 +54,9 @@ class Program {
 /// Binds the texture and gives it one level, smooth filtering and clamped edges.
 void AllocateTexture(GLuint texture, GLenum format, int width, int height);
 
+/// Whether the device offers the extension of this name.
+bool HasExtension(std::string_view name);
+
 /// Feeds a shader input from the bound array buffer; integer types arrive normalised.
 void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset);
 

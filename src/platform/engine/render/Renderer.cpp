@@ -18,6 +18,8 @@ namespace {
 
 constexpr Color Black{0, 0, 0, 1};
 constexpr int LargestTexture = 2048;
+/// Asks the device to give the top row of a picture first.
+constexpr GLenum PackReverseRowOrder = 0x93A4;
 /// How many lasting triangles a scene must show to keep a picture of them. Copying the picture back costs the
 /// device's threads about what 8,000 such triangles cost the main thread, measured in a scene of nothing
 /// else; in a full scene the threads do it while the main thread sends the rest.
@@ -183,17 +185,28 @@ void Renderer::DrawShownTextures(float pixelsPerUnit) {
 Pixels Renderer::ReadPixels() const {
   if (!m_Device->screen) return {};
   const Surface& screen = *m_Device->screen;
-  const std::ptrdiff_t rowBytes = 4 * screen.Width();
-  // The device gives the bottom row first: its rows are read into a buffer kept for the purpose and copied
-  // out whole in the other order, so that no byte is written twice.
-  std::vector<std::uint8_t>& read = m_Device->readBack;
-  read.resize(rowBytes * screen.Height());
+  Pixels pixels{screen.Width(), screen.Height(),
+                std::vector<std::uint8_t>(4 * screen.Width() * screen.Height())};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.Framebuffer());
-  glReadPixels(0, 0, screen.Width(), screen.Height(), GL_RGBA, GL_UNSIGNED_BYTE, read.data());
-  Pixels pixels{screen.Width(), screen.Height(), {}};
-  pixels.rgba.reserve(read.size());
-  for (auto row = read.end(); row != read.begin(); row -= rowBytes)
-    pixels.rgba.insert(pixels.rgba.end(), row - rowBytes, row);
+  // The device gives the bottom row first unless it can be asked for the other order. Otherwise its rows are
+  // read into a buffer kept for the purpose and copied out whole in the other order.
+  static const bool turns = Gl::HasExtension("GL_ANGLE_pack_reverse_row_order");
+  const auto read = [&](std::uint8_t* into) {
+    glReadPixels(0, 0, screen.Width(), screen.Height(), GL_RGBA, GL_UNSIGNED_BYTE, into);
+  };
+  if (turns) {
+    glPixelStorei(PackReverseRowOrder, GL_TRUE);
+    read(pixels.rgba.data());
+    glPixelStorei(PackReverseRowOrder, GL_FALSE);
+    return pixels;
+  }
+  std::vector<std::uint8_t>& bottomUp = m_Device->readBack;
+  bottomUp.resize(pixels.rgba.size());
+  read(bottomUp.data());
+  const std::ptrdiff_t rowBytes = 4 * screen.Width();
+  auto to = pixels.rgba.begin();
+  for (auto row = bottomUp.end(); row != bottomUp.begin(); row -= rowBytes)
+    to = std::copy(row - rowBytes, row, to);
   return pixels;
 }
 
