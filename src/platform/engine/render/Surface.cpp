@@ -126,8 +126,6 @@ void Surface::EndScene() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Flat);
   glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, m_Flat);
-  glStencilMask(0xff);
-  glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace Engine

@@ -24,7 +24,7 @@ class Surface {
   bool BeginFromStill();
   /// Keeps what the scene holds so far for a later one to start from.
   void KeepStill();
-  /// Leaves the picture bound, with its stencil cleared.
+  /// Leaves the picture bound, its stencil as it was: what draws with the stencil clears it first.
   void EndScene();
 
  private:
