@@ -23,6 +23,10 @@ float StretchSize(ModelGroups::Pass pass) {
 constexpr int CutFrom = 64;
 /// How many frames a model must be shown before it joins a stretch.
 constexpr long JoinAfter = 30;
+/// How many frames a model that comes back this soon after it went must be shown before it joins a stretch.
+/// One that comes and goes, like a till's money, is drawn on its own meanwhile, rather than making its
+/// stretch be baked, and the scene's kept picture be drawn, over and over.
+constexpr long ComesAndGoesWithin = 600;
 /// How many frames a restless model must keep still to be baked again where it stands: long enough that
 /// one that moves now and then does not make its stretch be baked over and over.
 constexpr long SettleAfter = 120;
@@ -136,7 +140,11 @@ void ModelGroups::Update() {
     }
     if (added) {
       const Animator* animator = model->Object().GetAbove<Animator>();
-      sighting = {mesh, m_Frame, m_Frame, false, {}, animator ? &animator->Object() : nullptr};
+      const auto gone = m_Gone.find(model);
+      const long joinAfter = gone != m_Gone.end() && m_Frame - gone->second <= ComesAndGoesWithin
+                                 ? ComesAndGoesWithin
+                                 : JoinAfter;
+      sighting = {mesh, m_Frame, joinAfter, m_Frame, false, {}, animator ? &animator->Object() : nullptr};
     }
     sighting.last = m_Frame;
     if (sighting.figure) continue;
@@ -155,13 +163,16 @@ void ModelGroups::Update() {
     if (!Qualifies(*model)) {
       if (sighting.member) Leave(*model);
       sighting.first = m_Frame;
-    } else if (!sighting.member && m_Frame - sighting.first >= JoinAfter) {
+    } else if (!sighting.member && m_Frame - sighting.first >= sighting.joinAfter) {
       Join(*model, false);
     }
   }
+  std::erase_if(m_Gone, [&](const auto& entry) { return m_Frame - entry.second > ComesAndGoesWithin; });
   std::erase_if(m_Sightings, [&](const auto& entry) {
-    if (entry.second.last == m_Frame) return false;
-    if (entry.second.member) Leave(*entry.first);
+    const auto& [model, sighting] = entry;
+    if (sighting.last == m_Frame) return false;
+    if (sighting.member || sighting.joinAfter > JoinAfter) m_Gone[model] = m_Frame;
+    if (sighting.member) Leave(*model);
     return true;
   });
 

@@ -185,6 +185,8 @@ class ModelGroups {
   struct Sighting {
     const Mesh* mesh;
     long first;
+    /// How many frames after `first` the model joins a stretch.
+    long joinAfter;
     long last;
     bool member;
     /// Where the model stood, and its tint, when it joined a stretch that is baked with them.
@@ -237,6 +239,9 @@ class ModelGroups {
   float m_Floor = 0;
   long m_Frame = 0;
   std::unordered_map<const Model*, Sighting> m_Sightings;
+  /// When each model that had joined a stretch, or was slow to join one, last went out of sight: one that
+  /// comes back soon is slow to join.
+  std::unordered_map<const Model*, long> m_Gone;
   std::map<StretchKey, Stretch> m_Stretches;
   std::map<std::vector<const Mesh*>, FigureKind> m_Figures;
   std::unordered_map<const SceneObject*, std::vector<const Model*>> m_FigureParts;

@@ -416,6 +416,32 @@ TEST_F(ModelGroupsTest, AModelThatMovedIsBakedAgainOnceItHasKeptStill) {
   EXPECT_EQ(m_Groups.Baked().TriangleCount(), 10) << "baked where it now stands";
 }
 
+TEST_F(ModelGroupsTest, AModelThatComesBackSoonAfterItWentIsDrawnOnItsOwnForTenSecondsBeforeItJoins) {
+  SceneObject& box = Spawn("at='1 0 0'", "<Model><Box/></Model>");
+  Run(40);
+  Run(40);
+  ASSERT_EQ(m_Groups.Baked().TriangleCount(), 10);
+
+  box.SetActive(false);
+  Run(5);
+  box.SetActive(true);
+  for (int i = 0; i < 14; ++i) Run(40);
+  EXPECT_TRUE(m_Groups.Baked().visible.empty()) << "it came back within ten seconds";
+  ASSERT_EQ(m_Batches.Solid().size(), 1u);
+  EXPECT_EQ(m_Batches.Solid()[0].count, 1);
+  for (int i = 0; i < 3; ++i) Run(40);
+  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 10) << "ten seconds after it came back, once the view has held";
+  EXPECT_TRUE(m_Batches.Solid().empty());
+
+  // Gone for longer, it is new again.
+  box.SetActive(false);
+  Run(610);
+  box.SetActive(true);
+  Run(40);
+  Run(40);
+  EXPECT_EQ(m_Groups.Baked().TriangleCount(), 10);
+}
+
 TEST_F(ModelGroupsTest, EachCameraKeepsTheBakedMeshOfWhatItShows) {
   Spawn("at='1 0 0'", "<Model><Box/></Model>");
   Spawn("at='1000 0 0' layer='UIModel'", "<Model><Box/><Sphere at='2 0 0'/></Model>");
@@ -469,7 +495,7 @@ TEST_F(ModelGroupsTest, CastingStretchesHoldTheShadowsOutlinesAndAModelThatMoves
   ball.SetActive(false);
   run(1);
   ball.SetActive(true);
-  run(40);
+  run(610);  // One that comes back this soon waits ten seconds before it joins again.
   EXPECT_EQ(outlined(), outline) << "it is outlined again when it joins anew";
 
   const std::shared_ptr<const BakedMesh> before = casting.Baked().mesh;
