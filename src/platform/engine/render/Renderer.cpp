@@ -11,6 +11,8 @@
 #include "platform/engine/render/Surface.h"
 #include "platform/engine/widgets/Canvas.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -18,8 +20,6 @@ namespace {
 
 constexpr Color Black{0, 0, 0, 1};
 constexpr int LargestTexture = 2048;
-/// Asks the device to give the top row of a picture first.
-constexpr GLenum PackReverseRowOrder = 0x93A4;
 /// How many lasting triangles a scene must show to keep a picture of them. Copying the picture back costs the
 /// device's threads about what 8,000 such triangles cost the main thread, measured in a scene of nothing
 /// else; in a full scene the threads do it while the main thread sends the rest.
@@ -195,9 +195,9 @@ Pixels Renderer::ReadPixels() const {
     glReadPixels(0, 0, screen.Width(), screen.Height(), GL_RGBA, GL_UNSIGNED_BYTE, into);
   };
   if (turns) {
-    glPixelStorei(PackReverseRowOrder, GL_TRUE);
+    glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_TRUE);
     read(pixels.rgba.data());
-    glPixelStorei(PackReverseRowOrder, GL_FALSE);
+    glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_FALSE);
     return pixels;
   }
   std::vector<std::uint8_t>& bottomUp = m_Device->readBack;
